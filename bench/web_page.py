@@ -7,12 +7,13 @@ Size: the HTML file raw and gzipped (level 9). Goal: under 400 KB raw and
 
 Load, in headless Chromium from file:// with the network off, rounds
 alternating the two pages so that a change in the machine's load falls on
-both alike:
+both alike. The blank page holds a focused text field and nothing else.
   - in the page: milliseconds from the navigation's start to the first key
     the calculator accepts (the module compiled and started, the window
     drawn), against the blank page's end of the load event;
-  - seen from outside: wall time from driver.get to a typed "7" showing in
-    the input line, against driver.get of the blank page.
+  - seen from outside: wall time from driver.get to a typed "7" showing,
+    the same steps for both pages (load, ready, the key, its text read
+    back), so that the driver's own round trips fall on both alike.
 Goal: within 50 ms of the blank page. Prints the medians.
 
 usage: bench/web_page.py [PAGE] [ROUNDS]
@@ -41,32 +42,36 @@ def main():
     raw, packed = len(data), len(gzip.compress(data, 9))
 
     blank = pathlib.Path(tempfile.mkdtemp()) / "blank.html"
-    blank.write_text("<!DOCTYPE html><html lang=en><meta charset=utf-8>"
-                     "<title>blank</title></html>")
+    blank.write_text("<!DOCTYPE html><html lang=en data-ready=true><meta "
+                     "charset=utf-8><title>blank</title><input autofocus>"
+                     "</html>")
     browser = start_browser()
-    page_ready, page_key, blank_load, blank_get = [], [], [], []
+
+    def first_key(url, shown):
+        """Milliseconds from driver.get to a typed 7 showing."""
+        started = time.perf_counter()
+        browser.get(url)
+        while not browser.execute_script(
+                "return document.documentElement.dataset.ready === 'true'"):
+            pass
+        browser.execute_cdp_cmd("Input.dispatchKeyEvent", {
+            "type": "keyDown", "windowsVirtualKeyCode": 55, "key": "7",
+            "text": "7"})
+        browser.execute_cdp_cmd("Input.dispatchKeyEvent", {
+            "type": "keyUp", "windowsVirtualKeyCode": 55, "key": "7"})
+        while browser.execute_script(f"return {shown}.value") != "7":
+            pass
+        return (time.perf_counter() - started) * 1000
+
+    page_ready, page_key, blank_load, blank_key = [], [], [], []
     try:
         for _ in range(rounds + 1):  # The first round warms the browser up.
-            started = time.perf_counter()
-            browser.get(blank.as_uri())
-            blank_get.append((time.perf_counter() - started) * 1000)
+            blank_key.append(first_key(blank.as_uri(),
+                                       "document.querySelector('input')"))
             blank_load.append(browser.execute_script(
                 "return performance.getEntriesByType('navigation')[0]"
                 ".loadEventEnd"))
-
-            started = time.perf_counter()
-            browser.get(page.as_uri())
-            while not browser.execute_script(
-                    "return window.quelm_page && quelm_page.ready === true"):
-                pass
-            browser.execute_cdp_cmd("Input.dispatchKeyEvent", {
-                "type": "keyDown", "windowsVirtualKeyCode": 55, "key": "7",
-                "text": "7"})
-            browser.execute_cdp_cmd("Input.dispatchKeyEvent", {
-                "type": "keyUp", "windowsVirtualKeyCode": 55, "key": "7"})
-            while browser.execute_script("return quelm_page.input.value") != "7":
-                pass
-            page_key.append((time.perf_counter() - started) * 1000)
+            page_key.append(first_key(page.as_uri(), "quelm_page.input"))
             page_ready.append(browser.execute_script(
                 "return quelm_page.ready_time"))
     finally:
@@ -82,8 +87,8 @@ def main():
           f"{median(blank_load):.1f}, difference "
           f"{median(page_ready) - median(blank_load):.1f}; goal within 50")
     print(f"from outside, driver.get to the first accepted key (ms): page "
-          f"{median(page_key):.1f}, blank page {median(blank_get):.1f}, "
-          f"difference {median(page_key) - median(blank_get):.1f}")
+          f"{median(page_key):.1f}, blank page {median(blank_key):.1f}, "
+          f"difference {median(page_key) - median(blank_key):.1f}")
 
 
 if __name__ == "__main__":

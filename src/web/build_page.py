@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Builds the browser page: one HTML file holding its style, its script and
-the WebAssembly module, placed beside a copy of the product's pages whose
-product page links to it.
+"""Builds the browser page: one HTML file holding its style, its scripts, the
+window's description and the WebAssembly module (as base64, beside the
+JavaScript that instantiates it), placed beside a copy of the product's pages
+whose product page links to it.
 
-usage: build_page.py MODULE_JS PAGE_SOURCE_DIR SITE_SOURCE_DIR SITE_OUT_DIR VERSION
+usage: build_page.py MODULE_JS INTERFACE_JSON PAGE_SOURCE_DIR SITE_SOURCE_DIR
+                     SITE_OUT_DIR VERSION
 """
+import base64
 import pathlib
 import shutil
 import sys
@@ -28,10 +31,15 @@ def inline(template, name, text):
 
 
 def main():
-    module, page_dir, site_source, site_out = map(pathlib.Path, sys.argv[1:5])
-    version = sys.argv[5]
+    module, interface, page_dir, site_source, site_out = map(
+        pathlib.Path, sys.argv[1:6])
+    version = sys.argv[6]
+    core = base64.b64encode(module.with_suffix(".wasm").read_bytes())
     page = (page_dir / "page.html").read_text(encoding="utf-8")
+    page = inline(page, "CORE", core.decode("ascii"))
+    page = inline(page, "START", (page_dir / "start.js").read_text("utf-8"))
     page = inline(page, "STYLE", (page_dir / "page.css").read_text("utf-8"))
+    page = inline(page, "INTERFACE", interface.read_text(encoding="utf-8"))
     page = inline(page, "MODULE", module.read_text(encoding="utf-8"))
     page = inline(page, "MENUS", (page_dir / "menus.js").read_text("utf-8"))
     page = inline(page, "SCRIPT", (page_dir / "page.js").read_text("utf-8"))

@@ -1,5 +1,5 @@
 // The browser page of the calculator. It draws the window from the core's
-// dialog template and menu tables, turns clicks and key presses into the
+// dialog template and menu tables (written into the page when it is built), turns clicks and key presses into the
 // core's commands and keys, and after each of them shows the core's state
 // and carries out what the core asked of the platform. It holds no
 // calculator logic: every rule is the core's.
@@ -31,7 +31,6 @@
       log: call("quelm_log", "string", []),
       requests: call("quelm_requests", "string", []),
       clipboard: call("quelm_clipboard", "string", []),
-      interface: call("quelm_interface", "string", []),
       parse_keys: call("quelm_parse_keys", "string", ["string"]),
     };
   }
@@ -113,6 +112,7 @@
   }
 
   function command(number) {
+    if (!core) return;
     core.command(number);
     update({typing: types(number), command: number});
   }
@@ -403,38 +403,72 @@
   page.parse_keys = (tokens) => JSON.parse(core.parse_keys(tokens));
   page.selection = log_selection;
 
-  quelm_module().then((module) => {
+  // The window and its menus are drawn at once from the description the
+  // page was built with, while the core is still being compiled; clicks and
+  // keys count from the moment the core has started.
+  ui = JSON.parse($("quelm-interface").textContent);
+  page.ui = ui;
+  document.title = ui.caption;
+  $("caption").textContent = ui.caption;
+  menus = quelm_menus($("menu-bar"), ui.menu_bar, ui.context_menu, command);
+  page.open_menus = menus.open_menus;
+  build_window();
+  $("window").addEventListener("contextmenu", (event) => {
+    if (core && !$("message").open) menus.open_context_menu(event);
+  });
+  document.addEventListener("keydown", window_key);
+  document.addEventListener("paste", window_paste);
+  document.addEventListener("copy", clipboard_copy);
+  const dialog = $("message");
+  dialog.addEventListener("keydown", message_key);
+  dialog.addEventListener("close", message_closed);
+  // Copy Selected Area asks the core for the log's selection; the page
+  // tells the core what is selected just before any menu command runs.
+  document.addEventListener("selectionchange", () => {
+    if (!core) return;
+    const selection = log_selection();
+    core.select_log(selection ? selection.first : -1,
+                    selection ? selection.text : "");
+  });
+
+  function start(module) {
     core = bind(module);
     core.start(base_url());
-    ui = JSON.parse(core.interface());
-    page.ui = ui;
-    document.title = ui.caption;
-    $("caption").textContent = ui.caption;
-    menus = quelm_menus($("menu-bar"), ui.menu_bar, ui.context_menu, command);
-    page.open_menus = menus.open_menus;
-    build_window();
-    $("window").addEventListener("contextmenu", (event) => {
-      if (!$("message").open) menus.open_context_menu(event);
-    });
-    document.addEventListener("keydown", window_key);
-    document.addEventListener("paste", window_paste);
-    document.addEventListener("copy", clipboard_copy);
-    const dialog = $("message");
-    dialog.addEventListener("keydown", message_key);
-    dialog.addEventListener("close", message_closed);
-    // Copy Selected Area asks the core for the log's selection; the page
-    // tells the core what is selected just before any menu command runs.
-    document.addEventListener("selectionchange", () => {
-      if (!core) return;
-      const selection = log_selection();
-      core.select_log(selection ? selection.first : -1,
-                      selection ? selection.text : "");
-    });
     page.log.focus();
     update({typing: true});
     // Milliseconds from the navigation to the first key the page accepts.
     page.ready_time = performance.now();
     page.ready = true;
     document.documentElement.dataset.ready = "true";
-  });
+  }
+
+  // A browser without WebAssembly, or with it turned off, cannot run the
+  // core: the page says so rather than show a window that does nothing.
+  function cannot_start() {
+    const notice = document.createElement("main");
+    notice.className = "notice";
+    notice.id = "cannot-start";
+    notice.innerHTML = "<h1>QUELM MEDICAL CALCULATOR</h1>" +
+        "<p>The calculator cannot start in this browser: it needs " +
+        "WebAssembly, which this browser does not offer or has turned off.</p>" +
+        "<p>Open the page in a current browser, or allow WebAssembly for " +
+        "it, then reload the page.</p>";
+    document.body.replaceChildren(notice);
+  }
+
+  let started;
+  try {
+    started = quelm_module({
+      // The page's first script compiled the core; here it is instantiated.
+      instantiateWasm(imports, receive) {
+        window.quelm_core
+            .then((module) => WebAssembly.instantiate(module, imports))
+            .then((instance) => receive(instance), cannot_start);
+        return {};
+      },
+    });
+  } catch (error) {  // The module's script refuses a browser without it.
+    started = Promise.reject(error);
+  }
+  started.then(start, cannot_start);
 })();

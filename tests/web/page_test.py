@@ -14,6 +14,7 @@ import unittest
 sys.dont_write_bytecode = True  # No __pycache__ in the source tree.
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
+from selenium.webdriver.support.ui import WebDriverWait
 
 from page_driver import PAGE, start_browser
 
@@ -234,6 +235,24 @@ class PAGE_TEST(unittest.TestCase):
             "return performance.getEntriesByType('resource').length")
         self.assertEqual(resources, 0)
         self.assertTrue(self.page.url.startswith("file://"))
+
+    def test_without_webassembly_says_it_cannot_start(self):
+        # A browser that lacks WebAssembly, or has it turned off.
+        added = self.browser.execute_cdp_cmd(
+            "Page.addScriptToEvaluateOnNewDocument",
+            {"source": "delete window.WebAssembly;"})
+        try:
+            self.browser.get(self.page.url)
+            notice = WebDriverWait(self.browser, 10).until(
+                lambda b: b.find_elements(By.ID, "cannot-start"))[0]
+            self.assertIn("cannot start in this browser: it needs WebAssembly",
+                          notice.text)
+            self.assertFalse(self.browser.find_elements(By.CSS_SELECTOR,
+                                                        "button"))
+        finally:
+            self.browser.execute_cdp_cmd(
+                "Page.removeScriptToEvaluateOnNewDocument",
+                {"identifier": added["identifier"]})
 
     def test_usable_at_200_percent_zoom(self):
         self.browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {

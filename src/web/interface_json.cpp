@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "web/interface_json.h"
+
+#include "harness/json_writer.h"
+#include "resources/dialog_template.h"
+#include "resources/menus.h"
+
+namespace {
+
+void write_menu_items(JSON_WRITER& json, const std::vector<MENU_ITEM>& items) {
+  json.begin_array();
+  for (const MENU_ITEM& item : items) {
+    json.begin_object(JSON_LAYOUT::one_line);
+    switch (item.kind) {
+      case MENU_ITEM_KIND::command:
+        json.key("text").string(item.text).key("command").integer(item.command);
+        break;
+      case MENU_ITEM_KIND::popup:
+        json.key("text").string(item.text).key("items");
+        write_menu_items(json, item.items);
+        break;
+      case MENU_ITEM_KIND::separator:
+        json.key("separator").boolean(true);
+        break;
+    }
+    json.end_object();
+  }
+  json.end_array();
+}
+
+std::string_view kind_name(CONTROL_KIND kind) {
+  switch (kind) {
+    case CONTROL_KIND::output_log:
+      return "output_log";
+    case CONTROL_KIND::input_line:
+      return "input_line";
+    case CONTROL_KIND::push_button:
+      return "push_button";
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string interface_json() {
+  const DIALOG_TEMPLATE& dialog = main_window_template();
+  JSON_WRITER json;
+  json.begin_object()
+      .key("caption")
+      .string(dialog.caption)
+      .key("width")
+      .integer(dialog.width)
+      .key("height")
+      .integer(dialog.height)
+      .key("font_points")
+      .integer(dialog.font_points);
+  json.key("fonts")
+      .begin_object(JSON_LAYOUT::one_line)
+      .key("face")
+      .string(window_fonts.face)
+      .key("input_line_tenths")
+      .integer(window_fonts.input_line_tenths)
+      .key("output_log_tenths")
+      .integer(window_fonts.output_log_tenths)
+      .key("button_tenths")
+      .integer(window_fonts.button_tenths)
+      .end_object();
+  json.key("controls").begin_array();
+  for (const DIALOG_CONTROL& control : dialog.controls) {
+    json.begin_object(JSON_LAYOUT::one_line)
+        .key("id")
+        .integer(control.id)
+        .key("kind")
+        .string(kind_name(control.kind))
+        .key("text")
+        .string(control.text)
+        .key("x")
+        .integer(control.x)
+        .key("y")
+        .integer(control.y)
+        .key("width")
+        .integer(control.width)
+        .key("height")
+        .integer(control.height)
+        .key("name")
+        .string(control.accessible_name)
+        .end_object();
+  }
+  json.end_array();
+  json.key("menu_bar");
+  write_menu_items(json, main_menu());
+  json.key("context_menu");
+  write_menu_items(json, context_menu().items);
+  json.end_object();
+  return json.text();
+}
