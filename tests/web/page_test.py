@@ -236,23 +236,39 @@ class PAGE_TEST(unittest.TestCase):
         self.assertEqual(resources, 0)
         self.assertTrue(self.page.url.startswith("file://"))
 
-    def test_without_webassembly_says_it_cannot_start(self):
-        # A browser that lacks WebAssembly, or has it turned off.
+    def open_after(self, source):
+        """Opens the page with a script that runs before the page's own: a
+        browser that lacks something."""
         added = self.browser.execute_cdp_cmd(
-            "Page.addScriptToEvaluateOnNewDocument",
-            {"source": "delete window.WebAssembly;"})
+            "Page.addScriptToEvaluateOnNewDocument", {"source": source})
         try:
             self.browser.get(self.page.url)
-            notice = WebDriverWait(self.browser, 10).until(
-                lambda b: b.find_elements(By.ID, "cannot-start"))[0]
-            self.assertIn("cannot start in this browser: it needs WebAssembly",
-                          notice.text)
-            self.assertFalse(self.browser.find_elements(By.CSS_SELECTOR,
-                                                        "button"))
         finally:
             self.browser.execute_cdp_cmd(
                 "Page.removeScriptToEvaluateOnNewDocument",
                 {"identifier": added["identifier"]})
+
+    def test_without_webassembly_says_it_cannot_start(self):
+        self.open_after("delete window.WebAssembly;")
+        notice = WebDriverWait(self.browser, 10).until(
+            lambda b: b.find_elements(By.ID, "cannot-start"))[0]
+        self.assertIn("cannot start in this browser: it needs WebAssembly",
+                      notice.text)
+        self.assertFalse(self.browser.find_elements(By.CSS_SELECTOR, "button"))
+
+    def test_computes_in_a_browser_without_base64_decoding_of_arrays(self):
+        # Uint8Array.fromBase64 is new (2025); older browsers decode the
+        # core another way.
+        self.open_after("delete Uint8Array.fromBase64;")
+        WebDriverWait(self.browser, 10).until(lambda b: b.execute_script(
+            "return window.quelm_page && quelm_page.ready === true"))
+        self.page.choose_menu_command(
+            self.page.events("bmi-cm-kg")["events"][0]["code"])
+        self.type_keys("170")
+        self.page.key(ENTER)
+        self.type_keys("65")
+        self.page.key(ENTER)
+        self.assertEqual(self.page.input_line(), "22.4913")
 
     def test_usable_at_200_percent_zoom(self):
         self.browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
