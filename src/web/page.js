@@ -384,16 +384,23 @@
 
   // ----- Exit --------------------------------------------------------------
 
+  // In place of the calculator: a notice of why it is not there.
+  function show_notice(id, paragraphs) {
+    const notice = document.createElement("main");
+    notice.className = "notice";
+    notice.id = id;
+    notice.innerHTML = "<h1>QUELM MEDICAL CALCULATOR</h1>" +
+        paragraphs.map((text) => `<p>${text}</p>`).join("");
+    document.body.replaceChildren(notice);
+  }
+
   // A page cannot close its own tab: EXIT ends the calculator and says so.
   function close_page() {
     menus.close_all();
-    const notice = document.createElement("main");
-    notice.className = "notice";
-    notice.id = "closed";
-    notice.innerHTML = "<h1>QUELM MEDICAL CALCULATOR</h1>" +
-        "<p>The calculator was closed. Everything entered in it is gone.</p>" +
-        "<p>Reload the page to start it again.</p>";
-    document.body.replaceChildren(notice);
+    show_notice("closed", [
+      "The calculator was closed. Everything entered in it is gone.",
+      "Reload the page to start it again.",
+    ]);
     core = null;
     page.closed = true;
   }
@@ -445,15 +452,12 @@
   // A browser without WebAssembly, or with it turned off, cannot run the
   // core: the page says so rather than show a window that does nothing.
   function cannot_start() {
-    const notice = document.createElement("main");
-    notice.className = "notice";
-    notice.id = "cannot-start";
-    notice.innerHTML = "<h1>QUELM MEDICAL CALCULATOR</h1>" +
-        "<p>The calculator cannot start in this browser: it needs " +
-        "WebAssembly, which this browser does not offer or has turned off.</p>" +
-        "<p>Open the page in a current browser, or allow WebAssembly for " +
-        "it, then reload the page.</p>";
-    document.body.replaceChildren(notice);
+    show_notice("cannot-start", [
+      "The calculator cannot start in this browser: it needs WebAssembly, " +
+          "which this browser does not offer or has turned off.",
+      "Open the page in a current browser, or allow WebAssembly for it, " +
+          "then reload the page.",
+    ]);
   }
 
   let started;

@@ -44,6 +44,16 @@ class PAGE_TEST(unittest.TestCase):
             self.page.key(code)
             self.page.dismiss_messages()
 
+    def choose(self, slug):
+        """Starts a calculation through its menu item."""
+        self.page.choose_menu_command(self.page.events(slug)["events"][0]["code"])
+
+    def enter(self, *entries):
+        """Types each entry and presses ENTER after it."""
+        for entry in entries:
+            self.type_keys(entry)
+            self.page.key(ENTER)
+
     def focused(self):
         return self.page.script(
             "const e = document.activeElement;"
@@ -77,18 +87,14 @@ class PAGE_TEST(unittest.TestCase):
         self.assertEqual(sum(tag == "BUTTON" for tag, _ in names), 26)
 
     def test_a_calculation_through_the_menu_bar_and_the_keys(self):
-        self.page.choose_menu_command(
-            self.page.events("bmi-cm-kg")["events"][0]["code"])
+        self.choose("bmi-cm-kg")
         self.assertEqual(self.highlighted(), ["1.Enter Height (centimeters)"])
         self.assertIn("1.Enter Height (centimeters)",
                       self.page.script("return announcer.textContent") or
                       self.page.script(
                           "return new Promise((r) => setTimeout(() =>"
                           " r(announcer.textContent), 100))"))
-        self.type_keys("170")
-        self.page.key(ENTER)
-        self.type_keys("65")
-        self.page.key(ENTER)
+        self.enter("170", "65")
         # 65 / 1.7^2 = 22.49.
         self.assertEqual(self.page.input_line(), "22.4913")
         log = "\n".join(line["text"] for line in self.page.log_lines())
@@ -105,8 +111,7 @@ class PAGE_TEST(unittest.TestCase):
         self.assertEqual(self.page.input_line(), "5")
 
     def test_message_box_is_modal_and_ignores_a_held_key(self):
-        self.page.choose_menu_command(
-            self.page.events("ebv-cm-kg")["events"][0]["code"])
+        self.choose("ebv-cm-kg")
         self.type_keys("3")
         self.page.key(ENTER)
         self.assertTrue(self.page.message_open())
@@ -179,8 +184,7 @@ class PAGE_TEST(unittest.TestCase):
     # ----- Platform ----------------------------------------------------------
 
     def test_copy_commands_put_crlf_text_and_coloured_html_on_the_clipboard(self):
-        self.page.choose_menu_command(
-            self.page.events("bmi-cm-kg")["events"][0]["code"])
+        self.choose("bmi-cm-kg")
         self.page.choose_menu_command(32820)  # EDIT > Copy All.
         clipboard = self.page.clipboard()
         log = [line["text"] for line in self.page.log_lines()]
@@ -262,12 +266,8 @@ class PAGE_TEST(unittest.TestCase):
         self.open_after("delete Uint8Array.fromBase64;")
         WebDriverWait(self.browser, 10).until(lambda b: b.execute_script(
             "return window.quelm_page && quelm_page.ready === true"))
-        self.page.choose_menu_command(
-            self.page.events("bmi-cm-kg")["events"][0]["code"])
-        self.type_keys("170")
-        self.page.key(ENTER)
-        self.type_keys("65")
-        self.page.key(ENTER)
+        self.choose("bmi-cm-kg")
+        self.enter("170", "65")
         self.assertEqual(self.page.input_line(), "22.4913")
 
     def test_usable_at_200_percent_zoom(self):
@@ -275,19 +275,14 @@ class PAGE_TEST(unittest.TestCase):
             "width": 450, "height": 400, "deviceScaleFactor": 2,
             "mobile": False})
         self.page.open()
-        self.page.choose_menu_command(
-            self.page.events("bsa-cm-kg")["events"][0]["code"])
+        self.choose("bsa-cm-kg")
         self.assertEqual(self.highlighted(), ["1.Height (centimeters)"])
         self.page.click_button(1002)  # "1" is below the fold: scrolled to.
         self.assertEqual(self.page.input_line(), "1")
 
     def test_screenshot(self):
-        self.page.choose_menu_command(
-            self.page.events("bmi-cm-kg")["events"][0]["code"])
-        self.type_keys("170")
-        self.page.key(ENTER)
-        self.type_keys("65")
-        self.page.key(ENTER)
+        self.choose("bmi-cm-kg")
+        self.enter("170", "65")
         path = pathlib.Path(SCREENSHOT_DIR) / "quelm-medical-calculator.png"
         self.assertTrue(self.browser.save_screenshot(str(path)))
         print(f"screenshot: {path}")
