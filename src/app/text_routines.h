@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The double as printf "%g" prints it in the C locale: six significant
 // digits, trailing zeros dropped, exponent form for very large and very small
@@ -41,6 +42,12 @@ PARSED_NUMBER parse_number_prefix(std::string_view text);
 // searched from the left, is replaced by new_text.
 std::string replace_all(std::string_view text, std::string_view old_text,
                         std::string_view new_text);
+
+// The text broken into lines of at most width characters (UTF-8 characters,
+// not bytes), at the blanks between words; the blanks at a break are dropped.
+// A word longer than a line is cut into pieces of width characters. An empty
+// text gives no lines.
+std::vector<std::string> wrap_text(std::string_view text, std::size_t width);
 
 // The length of the UTF-8 sequence that starts the text (1 to 4 bytes), or 0
 // when the text is empty or does not start with a valid sequence (a stray or

@@ -339,6 +339,71 @@ const PROMPT height_cm_devine{
         "ideal body weight: the ideal and adjusted weights are extrapolated.",
         {}}};
 
+// How each family computes its result, for the report's last line: the
+// equation and a short citation from the reference page.
+constexpr std::string_view bmi_universal_method =
+    "body mass index with the WHO classification (WHO Technical Report "
+    "Series 894, 2000) and BMI prime (Gadzik, Conn Med 2006)";
+constexpr std::string_view bmi_japan_method =
+    "body mass index with the classification of the Japan Society for the "
+    "Study of Obesity (Circ J 2002) and BMI prime (Gadzik, Conn Med 2006)";
+constexpr std::string_view bsa_method =
+    "the formulas of Boyd (1935), DuBois (Arch Intern Med 1916), Gehan and "
+    "George (Cancer Chemother Rep 1970), Haycock (J Pediatr 1978) and "
+    "Mosteller (N Engl J Med 1987), and their mean";
+constexpr std::string_view blood_volume_method =
+    "Nadler equation (Nadler, Surgery 1962)";
+constexpr std::string_view kaup_method =
+    "Kaup index (Kaup, 1921) with the zone limits by age of Japanese "
+    "child-care practice";
+constexpr std::string_view cockcroft_gault_method =
+    "Cockcroft-Gault equation (Cockcroft, Nephron 1976)";
+constexpr std::string_view mdrd_black_method =
+    "four-variable MDRD Study equation with the race factor, constant 186 "
+    "(Levey, Ann Intern Med 1999; J Am Soc Nephrol 2000)";
+constexpr std::string_view mdrd_other_method =
+    "four-variable MDRD Study equation, constant 186 (Levey, Ann Intern Med "
+    "1999; J Am Soc Nephrol 2000)";
+constexpr std::string_view japanese_gfr_method =
+    "Japanese eGFR equation (Matsuo, Am J Kidney Dis 2009)";
+constexpr std::string_view chinese_gfr_method =
+    "modified MDRD equation for Chinese patients (Ma, J Am Soc Nephrol 2006)";
+constexpr std::string_view dosing_method =
+    "creatinine clearance from a timed urine collection and the "
+    "Giusti-Hayton dose adjustment (Giusti, Drug Intell Clin Pharm 1973; "
+    "Tozer, J Pharmacokinet Biopharm 1974)";
+constexpr std::string_view molar_conversion_method =
+    "µmol/L = mg/dL × 10000 ÷ molecular weight (g/mol)";
+constexpr std::string_view molar_conversion_from_method =
+    "mg/dL = µmol/L × molecular weight (g/mol) ÷ 10000";
+constexpr std::string_view blood_loss_method =
+    "allowable blood loss, simple form: estimated blood volume × (initial "
+    "− lowest haematocrit) ÷ initial haematocrit (see Gross, Anesthesiology "
+    "1983)";
+constexpr std::string_view ckd_epi_2021_method =
+    "CKD-EPI 2021 creatinine equation (Inker, N Engl J Med 2021); GFR "
+    "categories of KDIGO 2024 (Kidney Int 2024)";
+constexpr std::string_view ckd_epi_cystatin_method =
+    "CKD-EPI 2012 cystatin C equation (Inker, N Engl J Med 2012); GFR "
+    "categories of KDIGO 2024 (Kidney Int 2024)";
+constexpr std::string_view ckd_epi_combined_method =
+    "CKD-EPI 2021 creatinine-cystatin C equation (Inker, N Engl J Med 2021); "
+    "GFR categories of KDIGO 2024 (Kidney Int 2024)";
+constexpr std::string_view ekfc_method =
+    "EKFC creatinine equation (Pottel, Ann Intern Med 2021); GFR categories "
+    "of KDIGO 2024 (Kidney Int 2024)";
+constexpr std::string_view ckid_u25_method =
+    "CKiD U25 creatinine equation (Pierce, Kidney Int 2021); GFR categories "
+    "of KDIGO 2024 (Kidney Int 2024)";
+constexpr std::string_view dosing_weights_method =
+    "Cockcroft-Gault equation (Cockcroft, Nephron 1976) with the ideal body "
+    "weight of Devine (Drug Intell Clin Pharm 1974) and the adjusted body "
+    "weight of Bauer (Eur J Clin Pharmacol 1983)";
+constexpr std::string_view not_indexed_method =
+    "CKD-EPI 2021 creatinine equation (Inker, N Engl J Med 2021) × DuBois "
+    "body surface area (Arch Intern Med 1916) ÷ 1.73; GFR categories of "
+    "KDIGO 2024 (Kidney Int 2024)";
+
 // The rows in menu order.
 std::vector<MODE_ROW> build_mode_table() {
   return {
@@ -386,7 +451,8 @@ std::vector<MODE_ROW> build_mode_table() {
                     .check = &lowest_haematocrit}},
        .marked_lines = {1, 2},
        .formula = &allowable_blood_loss_formula,
-       .slug = "abl"},
+       .slug = "abl",
+       .method = blood_loss_method},
 
       // Body mass index: the menus show the universal metric mode first.
       {.mode = 1,
@@ -398,7 +464,8 @@ std::vector<MODE_ROW> build_mode_table() {
        .marked_lines = {1, 2},
        .formula = &bmi_universal_metric,
        .body_size = BODY_SIZE::centimetres_kilograms,
-       .slug = "bmi-cm-kg"},
+       .slug = "bmi-cm-kg",
+       .method = bmi_universal_method},
       {.mode = 0,
        .menu_130_command = 32824,
        .menu_131_command = 32788,
@@ -408,7 +475,8 @@ std::vector<MODE_ROW> build_mode_table() {
        .marked_lines = {1, 2},
        .formula = &bmi_japan_metric,
        .body_size = BODY_SIZE::centimetres_kilograms,
-       .slug = "bmi-japan-cm-kg"},
+       .slug = "bmi-japan-cm-kg",
+       .method = bmi_japan_method},
       {.mode = 3,
        .menu_130_command = 32825,
        .menu_131_command = 32789,
@@ -420,7 +488,8 @@ std::vector<MODE_ROW> build_mode_table() {
        .marked_lines = {1, 2},
        .formula = &bmi_universal_feet_inches,
        .body_size = BODY_SIZE::feet_inches_pounds,
-       .slug = "bmi-ft-in-lb"},
+       .slug = "bmi-ft-in-lb",
+       .method = bmi_universal_method},
       {.mode = 2,
        .menu_130_command = 32826,
        .menu_131_command = 32790,
@@ -438,7 +507,8 @@ std::vector<MODE_ROW> build_mode_table() {
        .marked_lines = {1, 2},
        .formula = &bmi_universal_inches,
        .body_size = BODY_SIZE::inches_pounds,
-       .slug = "bmi-in-lb"},
+       .slug = "bmi-in-lb",
+       .method = bmi_universal_method},
 
       // Body surface area: the report's title line is shortened.
       {.mode = 41,
@@ -454,7 +524,8 @@ std::vector<MODE_ROW> build_mode_table() {
        .shortened_title_line = "MODE : Body Surface Area (BSA)",
        .formula = &bsa_metric,
        .body_size = BODY_SIZE::centimetres_kilograms,
-       .slug = "bsa-cm-kg"},
+       .slug = "bsa-cm-kg",
+       .method = bsa_method},
       {.mode = 42,
        .menu_130_command = 32908,
        .menu_131_command = 32903,
@@ -468,7 +539,8 @@ std::vector<MODE_ROW> build_mode_table() {
        .shortened_title_line = "MODE : Body Surface Area (BSA)",
        .formula = &bsa_feet_inches,
        .body_size = BODY_SIZE::feet_inches_pounds,
-       .slug = "bsa-ft-in-lb"},
+       .slug = "bsa-ft-in-lb",
+       .method = bsa_method},
 
       {.mode = 43,
        .menu_130_command = 32912,
@@ -487,7 +559,8 @@ std::vector<MODE_ROW> build_mode_table() {
            BLOOD_VOLUME_PARAMETERS{convert_from_metric, &R::height_cm,
                                    "centimeters", &R::weight_kg, "kilograms"},
        .body_size = BODY_SIZE::centimetres_kilograms,
-       .slug = "ebv-cm-kg"},
+       .slug = "ebv-cm-kg",
+       .method = blood_volume_method},
       {.mode = 44,
        .menu_130_command = 32913,
        .menu_131_command = 32910,
@@ -506,7 +579,8 @@ std::vector<MODE_ROW> build_mode_table() {
            BLOOD_VOLUME_PARAMETERS{join_feet_and_inches, &R::height_in,
                                    "inches", &R::weight_lb, "pounds"},
        .body_size = BODY_SIZE::feet_inches_pounds,
-       .slug = "ebv-ft-in-lb"},
+       .slug = "ebv-ft-in-lb",
+       .method = blood_volume_method},
 
       {.mode = 27,
        .menu_130_command = 32855,
@@ -518,7 +592,8 @@ std::vector<MODE_ROW> build_mode_table() {
        .marked_lines = {1},
        .formula = &kaup_metric,
        .body_size = BODY_SIZE::centimetres_kilograms,
-       .slug = "kaup-cm-kg"},
+       .slug = "kaup-cm-kg",
+       .method = kaup_method},
       {.mode = 28,
        .menu_130_command = 32857,
        .menu_131_command = 32862,
@@ -530,7 +605,8 @@ std::vector<MODE_ROW> build_mode_table() {
        .marked_lines = {1, 2},
        .formula = &kaup_feet_inches,
        .body_size = BODY_SIZE::feet_inches_pounds,
-       .slug = "kaup-ft-in-lb"},
+       .slug = "kaup-ft-in-lb",
+       .method = kaup_method},
 
       {.mode = 4,
        .menu_130_command = 32830,
@@ -543,7 +619,8 @@ std::vector<MODE_ROW> build_mode_table() {
        .formula = &creatinine_clearance_formula,
        .parameters = CLEARANCE_PARAMETERS{1.0, &R::serum_creatinine_mg_dl, 72.0,
                                           male_clearance_range},
-       .slug = "ccr-male-mgdl"},
+       .slug = "ccr-male-mgdl",
+       .method = cockcroft_gault_method},
       {.mode = 5,
        .menu_130_command = 32831,
        .menu_131_command = 32783,
@@ -555,7 +632,8 @@ std::vector<MODE_ROW> build_mode_table() {
        .formula = &creatinine_clearance_formula,
        .parameters = CLEARANCE_PARAMETERS{0.85, &R::serum_creatinine_mg_dl,
                                           72.0, female_clearance_range},
-       .slug = "ccr-female-mgdl"},
+       .slug = "ccr-female-mgdl",
+       .method = cockcroft_gault_method},
       {.mode = 6,
        .menu_130_command = 32832,
        .menu_131_command = 32797,
@@ -567,7 +645,8 @@ std::vector<MODE_ROW> build_mode_table() {
        .formula = &creatinine_clearance_formula,
        .parameters = CLEARANCE_PARAMETERS{1.23, &R::serum_creatinine_umol_l,
                                           1.0, male_clearance_range},
-       .slug = "ccr-male-umol"},
+       .slug = "ccr-male-umol",
+       .method = cockcroft_gault_method},
       {.mode = 7,
        .menu_130_command = 32833,
        .menu_131_command = 32798,
@@ -579,7 +658,8 @@ std::vector<MODE_ROW> build_mode_table() {
        .formula = &creatinine_clearance_formula,
        .parameters = CLEARANCE_PARAMETERS{1.04, &R::serum_creatinine_umol_l,
                                           1.0, female_clearance_range},
-       .slug = "ccr-female-umol"},
+       .slug = "ccr-female-umol",
+       .method = cockcroft_gault_method},
 
       // The sixteen MDRD modes: the menu bar numbers their commands in mode
       // order.
@@ -592,7 +672,8 @@ std::vector<MODE_ROW> build_mode_table() {
        .marked_lines = {1},
        .formula = &gfr_formula,
        .parameters = GFR_PARAMETERS{SEX::male, &mdrd_black, creatinine_mg_dl},
-       .slug = "gfr-male-black-mgdl"},
+       .slug = "gfr-male-black-mgdl",
+       .method = mdrd_black_method},
       {.mode = 9,
        .menu_130_command = 32835,
        .menu_131_command = 32787,
@@ -603,7 +684,8 @@ std::vector<MODE_ROW> build_mode_table() {
        .marked_lines = {1},
        .formula = &gfr_formula,
        .parameters = GFR_PARAMETERS{SEX::female, &mdrd_black, creatinine_mg_dl},
-       .slug = "gfr-female-black-mgdl"},
+       .slug = "gfr-female-black-mgdl",
+       .method = mdrd_black_method},
       {.mode = 10,
        .menu_130_command = 32836,
        .menu_131_command = 32799,
@@ -614,7 +696,8 @@ std::vector<MODE_ROW> build_mode_table() {
        .marked_lines = {1},
        .formula = &gfr_formula,
        .parameters = GFR_PARAMETERS{SEX::male, &mdrd_black, creatinine_umol_l},
-       .slug = "gfr-male-black-umol"},
+       .slug = "gfr-male-black-umol",
+       .method = mdrd_black_method},
       {.mode = 11,
        .menu_130_command = 32837,
        .menu_131_command = 32800,
@@ -626,7 +709,8 @@ std::vector<MODE_ROW> build_mode_table() {
        .formula = &gfr_formula,
        .parameters =
            GFR_PARAMETERS{SEX::female, &mdrd_black, creatinine_umol_l},
-       .slug = "gfr-female-black-umol"},
+       .slug = "gfr-female-black-umol",
+       .method = mdrd_black_method},
       {.mode = 12,
        .menu_130_command = 32838,
        .menu_131_command = 32803,
@@ -638,7 +722,8 @@ std::vector<MODE_ROW> build_mode_table() {
        .formula = &gfr_formula,
        .parameters =
            GFR_PARAMETERS{SEX::male, &mdrd_japanese, creatinine_mg_dl},
-       .slug = "gfr-male-japanese-mgdl"},
+       .slug = "gfr-male-japanese-mgdl",
+       .method = japanese_gfr_method},
       {.mode = 13,
        .menu_130_command = 32839,
        .menu_131_command = 32804,
@@ -650,7 +735,8 @@ std::vector<MODE_ROW> build_mode_table() {
        .formula = &gfr_formula,
        .parameters =
            GFR_PARAMETERS{SEX::female, &mdrd_japanese, creatinine_mg_dl},
-       .slug = "gfr-female-japanese-mgdl"},
+       .slug = "gfr-female-japanese-mgdl",
+       .method = japanese_gfr_method},
       {.mode = 14,
        .menu_130_command = 32840,
        .menu_131_command = 32805,
@@ -662,7 +748,8 @@ std::vector<MODE_ROW> build_mode_table() {
        .formula = &gfr_formula,
        .parameters =
            GFR_PARAMETERS{SEX::male, &mdrd_japanese, creatinine_umol_l},
-       .slug = "gfr-male-japanese-umol"},
+       .slug = "gfr-male-japanese-umol",
+       .method = japanese_gfr_method},
       {.mode = 15,
        .menu_130_command = 32841,
        .menu_131_command = 32806,
@@ -674,7 +761,8 @@ std::vector<MODE_ROW> build_mode_table() {
        .formula = &gfr_formula,
        .parameters =
            GFR_PARAMETERS{SEX::female, &mdrd_japanese, creatinine_umol_l},
-       .slug = "gfr-female-japanese-umol"},
+       .slug = "gfr-female-japanese-umol",
+       .method = japanese_gfr_method},
       {.mode = 16,
        .menu_130_command = 32842,
        .menu_131_command = 32807,
@@ -685,7 +773,8 @@ std::vector<MODE_ROW> build_mode_table() {
        .marked_lines = {1},
        .formula = &gfr_formula,
        .parameters = GFR_PARAMETERS{SEX::male, &mdrd_chinese, creatinine_mg_dl},
-       .slug = "gfr-male-chinese-mgdl"},
+       .slug = "gfr-male-chinese-mgdl",
+       .method = chinese_gfr_method},
       {.mode = 17,
        .menu_130_command = 32843,
        .menu_131_command = 32808,
@@ -697,7 +786,8 @@ std::vector<MODE_ROW> build_mode_table() {
        .formula = &gfr_formula,
        .parameters =
            GFR_PARAMETERS{SEX::female, &mdrd_chinese, creatinine_mg_dl},
-       .slug = "gfr-female-chinese-mgdl"},
+       .slug = "gfr-female-chinese-mgdl",
+       .method = chinese_gfr_method},
       {.mode = 18,
        .menu_130_command = 32844,
        .menu_131_command = 32809,
@@ -709,7 +799,8 @@ std::vector<MODE_ROW> build_mode_table() {
        .formula = &gfr_formula,
        .parameters =
            GFR_PARAMETERS{SEX::male, &mdrd_chinese, creatinine_umol_l},
-       .slug = "gfr-male-chinese-umol"},
+       .slug = "gfr-male-chinese-umol",
+       .method = chinese_gfr_method},
       {.mode = 19,
        .menu_130_command = 32845,
        .menu_131_command = 32810,
@@ -721,7 +812,8 @@ std::vector<MODE_ROW> build_mode_table() {
        .formula = &gfr_formula,
        .parameters =
            GFR_PARAMETERS{SEX::female, &mdrd_chinese, creatinine_umol_l},
-       .slug = "gfr-female-chinese-umol"},
+       .slug = "gfr-female-chinese-umol",
+       .method = chinese_gfr_method},
       {.mode = 20,
        .menu_130_command = 32846,
        .menu_131_command = 32784,
@@ -731,7 +823,8 @@ std::vector<MODE_ROW> build_mode_table() {
        .marked_lines = {1},
        .formula = &gfr_formula,
        .parameters = GFR_PARAMETERS{SEX::male, &mdrd_other, creatinine_mg_dl},
-       .slug = "gfr-male-other-mgdl"},
+       .slug = "gfr-male-other-mgdl",
+       .method = mdrd_other_method},
       {.mode = 21,
        .menu_130_command = 32847,
        .menu_131_command = 32785,
@@ -742,7 +835,8 @@ std::vector<MODE_ROW> build_mode_table() {
        .marked_lines = {1},
        .formula = &gfr_formula,
        .parameters = GFR_PARAMETERS{SEX::female, &mdrd_other, creatinine_mg_dl},
-       .slug = "gfr-female-other-mgdl"},
+       .slug = "gfr-female-other-mgdl",
+       .method = mdrd_other_method},
       {.mode = 22,
        .menu_130_command = 32848,
        .menu_131_command = 32801,
@@ -753,7 +847,8 @@ std::vector<MODE_ROW> build_mode_table() {
        .marked_lines = {1},
        .formula = &gfr_formula,
        .parameters = GFR_PARAMETERS{SEX::male, &mdrd_other, creatinine_umol_l},
-       .slug = "gfr-male-other-umol"},
+       .slug = "gfr-male-other-umol",
+       .method = mdrd_other_method},
       {.mode = 23,
        .menu_130_command = 32849,
        .menu_131_command = 32802,
@@ -765,7 +860,8 @@ std::vector<MODE_ROW> build_mode_table() {
        .formula = &gfr_formula,
        .parameters =
            GFR_PARAMETERS{SEX::female, &mdrd_other, creatinine_umol_l},
-       .slug = "gfr-female-other-umol"},
+       .slug = "gfr-female-other-umol",
+       .method = mdrd_other_method},
 
       {.mode = 24,
        .menu_130_command = 32851,
@@ -783,7 +879,8 @@ std::vector<MODE_ROW> build_mode_table() {
        .formula = &drug_dosing_formula,
        .parameters = DOSING_PARAMETERS{&R::urine_output_per_minute, 1.0},
        .body_size = BODY_SIZE::centimetres_kilograms,
-       .slug = "drug-dosing-per-minute"},
+       .slug = "drug-dosing-per-minute",
+       .method = dosing_method},
       {.mode = 25,
        .menu_130_command = 32852,
        .menu_131_command = 32814,
@@ -799,7 +896,8 @@ std::vector<MODE_ROW> build_mode_table() {
        .formula = &drug_dosing_formula,
        .parameters = DOSING_PARAMETERS{&R::urine_output_per_hour, 60.0},
        .body_size = BODY_SIZE::centimetres_kilograms,
-       .slug = "drug-dosing-per-hour"},
+       .slug = "drug-dosing-per-hour",
+       .method = dosing_method},
       {.mode = 26,
        .menu_130_command = 32853,
        .menu_131_command = 32815,
@@ -815,33 +913,36 @@ std::vector<MODE_ROW> build_mode_table() {
        .formula = &drug_dosing_formula,
        .parameters = DOSING_PARAMETERS{&R::urine_output_per_day, 1440.0},
        .body_size = BODY_SIZE::centimetres_kilograms,
-       .slug = "drug-dosing-per-day"},
+       .slug = "drug-dosing-per-day",
+       .method = dosing_method},
 
       {.mode = 46,
        .menu_130_command = 32930,
        .menu_131_command = 32940,
        .popups = {kidney_popup},
        .separator_before = true,
-       .item_text = "CKD-EPI 2021 Creatinine (Serum Creatinine mg/dL)",
+       .item_text = "CKD-EPI 2021 Creatinine (mg/dL)",
        .prompts = {age_years_ckd_epi, select_sex, serum_mg_dl},
        .marked_lines = {1, 2},
        .formula = &kidney_function_formula,
        .parameters =
            KIDNEY_FUNCTION_PARAMETERS{KIDNEY_EQUATION::ckd_epi_2021_creatinine,
                                       creatinine_mg_dl},
-       .slug = "egfr-ckd-epi-2021-mgdl"},
+       .slug = "egfr-ckd-epi-2021-mgdl",
+       .method = ckd_epi_2021_method},
       {.mode = 47,
        .menu_130_command = 32931,
        .menu_131_command = 32941,
        .popups = {kidney_popup},
-       .item_text = "CKD-EPI 2021 Creatinine (Serum Creatinine µmol/L)",
+       .item_text = "CKD-EPI 2021 Creatinine (µmol/L)",
        .prompts = {age_years_ckd_epi, select_sex, serum_umol_l},
        .marked_lines = {1, 2},
        .formula = &kidney_function_formula,
        .parameters =
            KIDNEY_FUNCTION_PARAMETERS{KIDNEY_EQUATION::ckd_epi_2021_creatinine,
                                       creatinine_umol_l},
-       .slug = "egfr-ckd-epi-2021-umol"},
+       .slug = "egfr-ckd-epi-2021-umol",
+       .method = ckd_epi_2021_method},
       {.mode = 48,
        .menu_130_command = 32932,
        .menu_131_command = 32942,
@@ -852,13 +953,13 @@ std::vector<MODE_ROW> build_mode_table() {
        .formula = &kidney_function_formula,
        .parameters =
            KIDNEY_FUNCTION_PARAMETERS{KIDNEY_EQUATION::ckd_epi_2012_cystatin_c},
-       .slug = "egfr-ckd-epi-cys-2012"},
+       .slug = "egfr-ckd-epi-cys-2012",
+       .method = ckd_epi_cystatin_method},
       {.mode = 49,
        .menu_130_command = 32933,
        .menu_131_command = 32943,
        .popups = {kidney_popup},
-       .item_text = "CKD-EPI 2021 Creatinine and Cystatin C (Serum Creatinine "
-                    "mg/dL)",
+       .item_text = "CKD-EPI 2021 Creatinine-Cystatin C (mg/dL)",
        .prompts = {age_years_ckd_epi, select_sex, serum_mg_dl,
                    serum_cystatin_c},
        .marked_lines = {1, 2},
@@ -867,13 +968,13 @@ std::vector<MODE_ROW> build_mode_table() {
            KIDNEY_FUNCTION_PARAMETERS{
                KIDNEY_EQUATION::ckd_epi_2021_creatinine_cystatin_c,
                creatinine_mg_dl},
-       .slug = "egfr-ckd-epi-cr-cys-2021-mgdl"},
+       .slug = "egfr-ckd-epi-cr-cys-2021-mgdl",
+       .method = ckd_epi_combined_method},
       {.mode = 50,
        .menu_130_command = 32934,
        .menu_131_command = 32944,
        .popups = {kidney_popup},
-       .item_text = "CKD-EPI 2021 Creatinine and Cystatin C (Serum Creatinine "
-                    "µmol/L)",
+       .item_text = "CKD-EPI 2021 Creatinine-Cystatin C (µmol/L)",
        .prompts = {age_years_ckd_epi, select_sex, serum_umol_l,
                    serum_cystatin_c},
        .marked_lines = {1, 2},
@@ -882,51 +983,53 @@ std::vector<MODE_ROW> build_mode_table() {
            KIDNEY_FUNCTION_PARAMETERS{
                KIDNEY_EQUATION::ckd_epi_2021_creatinine_cystatin_c,
                creatinine_umol_l},
-       .slug = "egfr-ckd-epi-cr-cys-2021-umol"},
+       .slug = "egfr-ckd-epi-cr-cys-2021-umol",
+       .method = ckd_epi_combined_method},
       {.mode = 51,
        .menu_130_command = 32935,
        .menu_131_command = 32945,
        .popups = {kidney_popup},
-       .item_text = "EKFC Creatinine (Serum Creatinine mg/dL)",
+       .item_text = "EKFC Creatinine (mg/dL)",
        .prompts = {age_years_ekfc, select_sex, serum_mg_dl},
        .marked_lines = {1, 2},
        .formula = &kidney_function_formula,
        .parameters =
            KIDNEY_FUNCTION_PARAMETERS{KIDNEY_EQUATION::ekfc_creatinine,
                                       creatinine_mg_dl},
-       .slug = "egfr-ekfc-mgdl"},
+       .slug = "egfr-ekfc-mgdl",
+       .method = ekfc_method},
       {.mode = 52,
        .menu_130_command = 32936,
        .menu_131_command = 32946,
        .popups = {kidney_popup},
-       .item_text = "EKFC Creatinine (Serum Creatinine µmol/L)",
+       .item_text = "EKFC Creatinine (µmol/L)",
        .prompts = {age_years_ekfc, select_sex, serum_umol_l},
        .marked_lines = {1, 2},
        .formula = &kidney_function_formula,
        .parameters =
            KIDNEY_FUNCTION_PARAMETERS{KIDNEY_EQUATION::ekfc_creatinine,
                                       creatinine_umol_l},
-       .slug = "egfr-ekfc-umol"},
+       .slug = "egfr-ekfc-umol",
+       .method = ekfc_method},
       {.mode = 53,
        .menu_130_command = 32937,
        .menu_131_command = 32947,
        .popups = {kidney_popup},
-       .item_text = "CKiD U25 Creatinine, Children and Young Adults (Height : "
-                    "centimeters , Serum Creatinine mg/dL)",
+       .item_text = "CKiD U25 Creatinine, Children (cm , mg/dL)",
        .prompts = {age_years_ckid_u25, select_sex, height_cm, serum_mg_dl},
        .marked_lines = {1, 2},
        .formula = &kidney_function_formula,
        .parameters =
            KIDNEY_FUNCTION_PARAMETERS{KIDNEY_EQUATION::ckid_u25_creatinine,
                                       creatinine_mg_dl},
-       .slug = "egfr-ckid-u25-cm-mgdl"},
+       .slug = "egfr-ckid-u25-cm-mgdl",
+       .method = ckid_u25_method},
       {.mode = 54,
        .menu_130_command = 32938,
        .menu_131_command = 32948,
        .popups = {kidney_popup},
-       .item_text = "Cockcroft-Gault with Ideal and Adjusted Body Weight "
-                    "(Height : centimeters , Weight : kilograms , Serum "
-                    "Creatinine mg/dL)",
+       .item_text =
+           "Cockcroft-Gault, Ideal and Adjusted Weight (cm , kg , mg/dL)",
        .prompts = {age_years_cockcroft_gault, select_sex, height_cm_devine,
                    weight_kg, serum_mg_dl},
        .marked_lines = {4, 5, 6},
@@ -936,14 +1039,13 @@ std::vector<MODE_ROW> build_mode_table() {
                KIDNEY_EQUATION::cockcroft_gault_dosing_weights,
                creatinine_mg_dl},
        .body_size = BODY_SIZE::centimetres_kilograms,
-       .slug = "crcl-weights-cm-kg-mgdl"},
+       .slug = "crcl-weights-cm-kg-mgdl",
+       .method = dosing_weights_method},
       {.mode = 55,
        .menu_130_command = 32939,
        .menu_131_command = 32949,
        .popups = {kidney_popup},
-       .item_text = "eGFR for Drug Dosing, not indexed (CKD-EPI 2021 , Height "
-                    ": centimeters , Weight : kilograms , Serum Creatinine "
-                    "mg/dL)",
+       .item_text = "eGFR not indexed, for Dosing (cm , kg , mg/dL)",
        .prompts = {age_years_ckd_epi, select_sex, height_cm, weight_kg,
                    serum_mg_dl},
        .marked_lines = {1, 4},
@@ -952,7 +1054,8 @@ std::vector<MODE_ROW> build_mode_table() {
            KIDNEY_FUNCTION_PARAMETERS{KIDNEY_EQUATION::ckd_epi_2021_not_indexed,
                                       creatinine_mg_dl},
        .body_size = BODY_SIZE::centimetres_kilograms,
-       .slug = "egfr-absolute-cm-kg-mgdl"},
+       .slug = "egfr-absolute-cm-kg-mgdl",
+       .method = not_indexed_method},
 
       // The conversions. A one-shot conversion takes the input line at once;
       // while another calculation waits it converts that entry in place.
@@ -1039,7 +1142,8 @@ std::vector<MODE_ROW> build_mode_table() {
                                            micromolar_scale, std::nullopt,
                                            "mg/dL -> µmol/L", "Conversion : ",
                                            "mg/dL", "", "µmol/L"},
-       .slug = "lab-mgdl-to-umol"},
+       .slug = "lab-mgdl-to-umol",
+       .method = molar_conversion_method},
       {.mode = 30,
        .menu_130_command = 32899,
        .menu_131_command = 32890,
@@ -1058,7 +1162,8 @@ std::vector<MODE_ROW> build_mode_table() {
                                  micromolar_scale, std::nullopt,
                                  "µmol/L -> mg/dL", "Conversion : ", "µmol/L",
                                  "", "mg/dL"},
-       .slug = "lab-umol-to-mgdl"},
+       .slug = "lab-umol-to-mgdl",
+       .method = molar_conversion_from_method},
       {.mode = 39,
        .menu_130_command = 32895,
        .menu_131_command = 32892,

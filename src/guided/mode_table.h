@@ -101,6 +101,10 @@ struct MODE_ROW {
   FAMILY_PARAMETERS parameters = {};
   BODY_SIZE body_size = BODY_SIZE::none;
   std::string_view slug = {};
+  // How the result is computed, for the last line of the report: the
+  // equation's name and a short citation, "CKD-EPI 2021 creatinine equation
+  // (Inker, N Engl J Med 2021)". Empty for the one-shot conversions.
+  std::string_view method = {};
 
   // The numbered input list: "1.Enter Height (centimeters)\r\n2.Enter ...".
   std::string input_list() const;

@@ -6,6 +6,8 @@
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 TEST(format_number, prints_like_printf_g_in_the_c_locale) {
   const struct {
@@ -141,4 +143,29 @@ TEST(quoted_text, escapes_what_could_act_on_a_terminal) {
             "\"" + std::string(60, '9') + "...\"");
   // Never cut inside a character.
   EXPECT_EQ(quoted_text("12\xc3\xa9", 3), "\"12...\"");
+}
+
+TEST(wrap_text, breaks_at_blanks_within_the_width) {
+  struct CASE {
+    const char* text;
+    std::size_t width;
+    std::vector<std::string> lines;
+  };
+  const std::vector<CASE> cases = {
+      {"", 10, {}},
+      {"short", 10, {"short"}},
+      {"exactly ten", 11, {"exactly ten"}},
+      {"one two three", 7, {"one two", "three"}},
+      // Blanks at a break are dropped; runs of blanks inside a line are one.
+      {"one   two   three  ", 8, {"one two", "three"}},
+      // Characters, not bytes: "µmol/L" is six wide.
+      {"10 µmol/L is low", 9, {"10 µmol/L", "is low"}},
+      // A word longer than a line is cut, never left too wide.
+      {"abcdefghij", 4, {"abcd", "efgh", "ij"}},
+      {"to abcdefgh", 4, {"to", "abcd", "efgh"}},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(wrap_text(c.text, c.width), c.lines);
+  }
 }

@@ -48,9 +48,13 @@ TEST(guided_steps, a_prompted_calculation_from_start_to_report) {
 
   c.press("65 =");
   EXPECT_EQ(c.input(), c.window.record.result_text);
+  // The report, then its method after an empty line.
   EXPECT_EQ(c.window.log_control.text(),
             "\r\nMODE : BMI (JAPAN) (CM , KG) \r\n\r\n" +
-                c.window.record.report_text);
+                c.window.record.report_text +
+                "\r\nMethod: body mass index with the classification of the "
+                "Japan Society for\r\nthe Study of Obesity (Circ J 2002) and "
+                "BMI prime (Gadzik, Conn Med 2006)");
   EXPECT_EQ(colours(c.window.log_control).substr(0, 6), "aaahha");
   EXPECT_EQ(c.window.mode, 1);
   EXPECT_EQ(c.window.step, 1);
@@ -185,7 +189,10 @@ TEST(guided_steps, molecular_weight_conversion_highlights_absolute_lines) {
   EXPECT_EQ(colours(c.window.log_control), "bbbhb");
   EXPECT_EQ(c.window.pending_operator, 0);
   c.press("100 = 100 =");
-  EXPECT_EQ(c.window.log_control.text(), c.window.record.report_text);
+  EXPECT_EQ(c.window.log_control.text(),
+            c.window.record.report_text +
+                "\r\nMethod: µmol/L = mg/dL × 10000 ÷ molecular weight "
+                "(g/mol)");
   EXPECT_EQ(colours(c.window.log_control)[1], 'h');
   EXPECT_EQ(c.window.step, 1);
 }
