@@ -99,8 +99,12 @@ bool QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::finish_calculation(
   mode = idle_mode;
   step = idle_step;
   const std::string no_result = no_result_reason(row, context, record);
-  // The formula's cautions speak of its result.
+  // A result that no kidney gives, then the formula's cautions, speak of
+  // the result.
   if (no_result.empty()) {
+    if (auto caution = result_caution(row, record)) {
+      report_cautions.push_back(*caution);
+    }
     report_cautions.insert(report_cautions.end(), context.cautions.begin(),
                            context.cautions.end());
   }

@@ -177,3 +177,18 @@ TEST(menus, right_click_menu_has_the_same_calculations) {
             std::string::npos);
   EXPECT_EQ(menu_commands(menu).size(), 54u);
 }
+
+TEST(mode_table, every_numeric_prompt_has_a_hard_limit) {
+  // The universal conversions once took any value: a paste of -5 ran to "No
+  // result" and a 59-digit paste gave 8.85e60 µmol/L.
+  for (const MODE_ROW& row : mode_table()) {
+    for (const PROMPT& prompt : row.prompts) {
+      if (!prompt.choices.empty()) continue;
+      SCOPED_TRACE(std::string(row.slug) + ": " + std::string(prompt.text));
+      ASSERT_TRUE(prompt.hard.has_value());
+      EXPECT_FALSE(prompt.hard->range.holds(-1.0));
+      EXPECT_FALSE(prompt.hard->range.holds(1e60));
+      EXPECT_FALSE(prompt.quantity.empty());
+    }
+  }
+}
