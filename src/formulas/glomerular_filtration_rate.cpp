@@ -60,11 +60,8 @@ void gfr_formula(const MODE_ROW& mode_row, FORMULA_CONTEXT& context,
   if (row.sex == SEX::female) gfr *= race.female_factor;
   record.gfr = gfr;
 
-  // The stage of the GFR as the report shows it: a GFR shown as 90 is
-  // normal.
-  const double shown = parse_number(format_number(gfr));
   for (const GFR_STAGE& stage : gfr_stages) {
-    if (holds(stage, shown)) {
+    if (holds(stage, gfr)) {
       context.category_text = stage.text;
       break;
     }
