@@ -44,7 +44,8 @@ std::optional<std::string> plausible_caution(const PROMPT& prompt,
          std::string(below ? usual.below : usual.above);
 }
 
-// "for age 60 years (lowest usual value 31 µmol/L)": the band of the age.
+// The lowest usual value at an age: that of the last band the age has
+// reached, or nothing before the first.
 std::optional<double> lowest_at(const AGE_LOWER_END& end, double age) {
   std::optional<double> lowest;
   for (const AGE_BAND& band : end.bands) {
