@@ -118,9 +118,13 @@ bool QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::finish_calculation(
   mode = idle_mode;
   step = idle_step;
   const std::string no_result = no_result_reason(row, context, record);
-  // The formula's cautions and notes speak of its result.
+  // A result that no kidney gives, then the formula's cautions and notes,
+  // speak of the result.
   std::vector<std::string> notes;
   if (no_result.empty()) {
+    if (auto caution = result_caution(row, record)) {
+      cautions.push_back(*caution);
+    }
     cautions.insert(cautions.end(), context.cautions.begin(),
                     context.cautions.end());
     notes = context.notes;

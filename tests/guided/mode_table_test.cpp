@@ -237,3 +237,17 @@ TEST(menus, every_item_has_a_unique_mnemonic) {
   expect_unique_mnemonics(main_menu());
   expect_unique_mnemonics(context_menu().items);
 }
+TEST(mode_table, every_numeric_prompt_has_a_hard_limit) {
+  // The universal conversions once took any value: a paste of -5 ran to "No
+  // result" and a 59-digit paste gave 8.85e60 µmol/L.
+  for (const MODE_ROW& row : mode_table()) {
+    for (const PROMPT& prompt : row.prompts) {
+      if (!prompt.choices.empty()) continue;
+      SCOPED_TRACE(std::string(row.slug) + ": " + std::string(prompt.text));
+      ASSERT_TRUE(prompt.hard.has_value());
+      EXPECT_FALSE(prompt.hard->range.holds(-1.0));
+      EXPECT_FALSE(prompt.hard->range.holds(1e60));
+      EXPECT_FALSE(prompt.quantity.empty());
+    }
+  }
+}
