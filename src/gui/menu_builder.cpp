@@ -2,10 +2,14 @@
 #include "gui/menu_builder.h"
 
 #include <QAction>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 
 #include <algorithm>
+#include <array>
 
 #include "app/text_routines.h"
 
@@ -25,6 +29,100 @@ QString with_mnemonic(const MENU_ITEM& item) {
   return shown;
 }
 
+namespace {
+
+QString plain_text(const MENU_ITEM& item) {
+  return QString::fromUtf8(item.text.data(), qsizetype(item.text.size()));
+}
+
+// A command's text as its menu shows it, with its mnemonic: a text wider
+// than longest_item pixels loses its middle, so that the end, where the
+// items of one menu differ ("Urine output per minute)"), stays in view and
+// the menu fits beside its parent on a small screen. The item keeps its
+// whole text as its tool tip.
+constexpr int longest_item = 560;
+
+QString shown_in(const QMenu& menu, const MENU_ITEM& item) {
+  const QString whole = plain_text(item);
+  const QString elided = QFontMetrics(menu.font())
+                             .elidedText(whole, Qt::ElideMiddle, longest_item);
+  const qsizetype cut = elided.indexOf(QChar(0x2026));
+  if (elided == whole || cut < 0) return with_mnemonic(item);
+  const QString head = elided.left(cut);
+  const QString tail = elided.mid(cut + 1);
+  const qsizetype letter =
+      item.mnemonic == std::string::npos
+          ? -1
+          : QString::fromUtf8(item.text.data(), qsizetype(item.mnemonic))
+                .size();
+  const auto escaped = [](QString text) { return text.replace(u'&', u"&&"_s); };
+  if (letter >= 0 && letter < head.size()) {
+    return escaped(head.left(letter)) + u'&' + escaped(head.mid(letter)) +
+           QChar(0x2026) + escaped(tail);
+  }
+  const qsizetype tail_start = whole.size() - tail.size();
+  if (letter >= tail_start) {
+    return escaped(head) + QChar(0x2026) +
+           escaped(tail.left(letter - tail_start)) + u'&' +
+           escaped(tail.mid(letter - tail_start));
+  }
+  return escaped(head) + QChar(0x2026) + escaped(tail);
+}
+
+}  // namespace
+
+QRect submenu_place(const QRect& placed, const QRect& parent_menu,
+                    const QRect& parent_item, const QRect& screen) {
+  if (!placed.intersects(parent_item)) return placed;
+  const QSize size = placed.size();
+  // The vertical position Qt chose, kept on the screen.
+  const int top =
+      std::clamp(placed.top(), screen.top(),
+                 std::max(screen.top(), screen.bottom() + 1 - size.height()));
+  const int left =
+      std::clamp(placed.left(), screen.left(),
+                 std::max(screen.left(), screen.right() + 1 - size.width()));
+  const std::array<QRect, 4> candidates = {
+      QRect(QPoint(parent_menu.right() + 1, top), size),
+      QRect(QPoint(parent_menu.left() - size.width(), top), size),
+      QRect(QPoint(left, parent_item.bottom() + 1), size),
+      QRect(QPoint(left, parent_item.top() - size.height()), size),
+  };
+  for (const QRect& candidate : candidates) {
+    if (screen.contains(candidate) && !candidate.intersects(parent_item)) {
+      return candidate;
+    }
+  }
+  return placed;
+}
+
+namespace {
+
+// Moves a submenu, as it is shown, off the item that opened it.
+class SUBMENU_PLACEMENT : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Show) return false;
+    auto* submenu = qobject_cast<QMenu*>(watched);
+    auto* parent = submenu != nullptr
+                       ? qobject_cast<QMenu*>(submenu->parentWidget())
+                       : nullptr;
+    if (parent == nullptr || submenu->screen() == nullptr) return false;
+    const QRect item = parent->actionGeometry(submenu->menuAction());
+    const QRect placed =
+        submenu_place(submenu->geometry(), parent->geometry(),
+                      QRect(parent->mapToGlobal(item.topLeft()), item.size()),
+                      submenu->screen()->availableGeometry());
+    if (placed != submenu->geometry()) submenu->move(placed.topLeft());
+    return false;
+  }
+};
+
+}  // namespace
+
 void add_menu_items(QMenu& menu, const std::vector<MENU_ITEM>& items,
                     const COMMAND_HANDLER& on_command) {
   for (const MENU_ITEM& item : items) {
@@ -33,11 +131,19 @@ void add_menu_items(QMenu& menu, const std::vector<MENU_ITEM>& items,
       case MENU_ITEM_KIND::separator:
         menu.addSeparator();
         break;
-      case MENU_ITEM_KIND::popup:
-        add_menu_items(*menu.addMenu(text), item.items, on_command);
+      case MENU_ITEM_KIND::popup: {
+        QMenu* submenu = menu.addMenu(text);
+        submenu->installEventFilter(new SUBMENU_PLACEMENT(submenu));
+        add_menu_items(*submenu, item.items, on_command);
         break;
+      }
       case MENU_ITEM_KIND::command: {
-        QAction* action = menu.addAction(text);
+        QAction* action = menu.addAction(shown_in(menu, item));
+        if (action->text() != text) {
+          action->setToolTip(plain_text(item));
+          action->setStatusTip(plain_text(item));
+          menu.setToolTipsVisible(true);
+        }
         action->setData(item.command);
         QObject::connect(
             action, &QAction::triggered, action,

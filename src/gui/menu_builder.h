@@ -3,9 +3,11 @@
 // menu 131 for the right-click menu). Every command item calls back with its
 // command number, which its action also carries as data.
 //
-// Each item shows its mnemonic from the menu data underlined.
+// Each item shows its mnemonic from the menu data underlined, and a submenu
+// never opens over the item that opened it.
 #pragma once
 
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -30,3 +32,11 @@ void add_menus(QMenuBar& menu_bar, const std::vector<MENU_ITEM>& popups,
 // The item's text with "&" before its mnemonic and any "&" of the text
 // doubled.
 QString with_mnemonic(const MENU_ITEM& item);
+
+// Where a submenu goes so that it leaves its parent item free: where Qt put
+// it if that is clear of the item, else to the right of its parent menu,
+// else to its left, else below the item, else above it, each only where it
+// fits on the screen; where nothing fits, where Qt put it. A click on the
+// item that opened a submenu must never land on one of its entries.
+QRect submenu_place(const QRect& placed, const QRect& parent_menu,
+                    const QRect& parent_item, const QRect& screen);
