@@ -1,9 +1,14 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the calculator window over AT-SPI as a screen reader does: the roles
-and names of its controls, the input line's states, and the events that carry
-the waiting prompt and the result while a guided calculation is run through
-the accessible actions (the menu item's Press, the buttons' Press).
+and names of its controls, the input line's states, and the announcements
+(the notification that shows with the waiting prompt, the result and its
+cautions) while a guided calculation is run through the accessible actions
+(the menu item's Press, the buttons' Press). Then, with a keystroke listener
+registered as every screen reader registers one, it types as a user would
+(xdotool): refusal boxes close with Enter and with Escape, "170", Return,
+"70" are two entries, and results are heard whether the log or the ENTER
+button has the focus.
 
 usage: accessibility.py PROGRAM   (inside a session bus, with a display)
 """
@@ -75,16 +80,39 @@ def wait_for(description, wanted, seconds=10):
     return False
 
 
+def shown_windows():
+    """The program's windows on the screen: the dialog and any message box."""
+    found = subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--class", "quelm-medical-calculator"],
+        capture_output=True, text=True).stdout.split()
+    return len(found)
+
+
+def type_keys(*keys):
+    """Types with xdotool while the bus is pumped, so that the keystroke
+    listener answers as a screen reader's does."""
+    typing = subprocess.Popen(["xdotool", "key", "--delay", "120", *keys])
+    while typing.poll() is None:
+        pump(0.05)
+    pump(0.4)
+
+
 def main():
     announced = []
 
-    def on_description(event):
-        # Read at once: the event names the object, the text is its new
-        # description.
-        announced.append(event.source.description)
+    def on_showing(event):
+        # A notification shown is an announcement: read its name at once.
+        if event.detail1 == 1 and event.source.getRoleName() == "notification":
+            announced.append(event.source.name)
 
-    pyatspi.Registry.registerEventListener(
-        on_description, "object:property-change:accessible-description")
+    def on_key(event):
+        return False  # Heard, never consumed, as a screen reader does.
+
+    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+    pyatspi.Registry.registerKeystrokeListener(
+        on_key, mask=pyatspi.allModifiers(),
+        kind=(pyatspi.KEY_PRESSED_EVENT, pyatspi.KEY_RELEASED_EVENT),
+        synchronous=True, preemptive=True)
     program = subprocess.Popen([sys.argv[1]])
     try:
         app = None
@@ -147,9 +175,10 @@ def main():
         wait_for("the result", lambda: len(announced) >= 3)
         check("announcements", ["1.Enter Height (centimeters)",
                                 "2.Enter Weight (kilograms)",
-                                "Result 25. BMI : 25 (overweight zone)"],
+                                "BMI 25, overweight zone"],
               [text for text in announced if text])
         check("input line value", "25", texts["input line"].queryText().getText(0, -1))
+        keys_with_a_screen_reader_listening(app, texts, by_name, announced)
     finally:
         program.terminate()
         program.wait(10)
@@ -157,6 +186,54 @@ def main():
         print("FAILED:", failure)
     print(f"accessibility: {'failed' if failures else 'passed'}")
     sys.exit(1 if failures else 0)
+
+
+def keys_with_a_screen_reader_listening(app, texts, by_name, announced):
+    line = texts["input line"]
+    window = subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--name", "^QUELM MEDICAL CALCULATOR$"],
+        capture_output=True, text=True).stdout.split()[0]
+    subprocess.run(["xdotool", "windowactivate", "--sync", window], check=False)
+    pump(0.5)
+    # MODE > Body Mass Index > BMI (JAPAN) by the menus' mnemonics; a height
+    # of 1.75 is refused with a message box, which must close with Enter and
+    # with Escape, again and again.
+    type_keys("alt+m", "b", "j")
+    wait_for("the BMI (JAPAN) prompt",
+             lambda: announced and announced[-1] == "1.Enter Height (centimeters)")
+    for round_number in range(3):
+        for closing_key in ["Return", "Escape"]:
+            name = f"refusal {round_number + 1} closed with {closing_key}"
+            # Popups closed earlier may still count: the box is one more, and
+            # one less again when it closes.
+            before = shown_windows()
+            type_keys("1", "period", "7", "5", "Return")
+            if not wait_for(f"{name}: the box", lambda: shown_windows() > before, 5):
+                return
+            opened = shown_windows()
+            type_keys(closing_key)
+            if not wait_for(f"{name}: the box gone", lambda: shown_windows() < opened, 5):
+                subprocess.run(["xdotool", "key", "Escape"], check=False)
+                return
+    # Two entries: 170, then 70.
+    type_keys("1", "7", "0", "Return")
+    wait_for("the weight prompt",
+             lambda: announced[-1] == "2.Enter Weight (kilograms)", 5)
+    type_keys("7", "0", "Return")
+    wait_for("the BMI result", lambda: line.queryText().getText(0, -1) == "24.2215", 5)
+    check("BMI 170 cm, 70 kg said", "BMI 24.2215, normal weight zone", announced[-1])
+    # The log has the focus: a result is heard all the same.
+    texts["calculation log"].queryComponent().grabFocus()
+    pump(0.3)
+    type_keys("plus", "5", "Return")
+    wait_for("29.2215 said with the log focused", lambda: announced[-1] == "29.2215", 5)
+    # The ENTER button has the focus, and Space presses it.
+    enter = by_name["ENTER (=)"]
+    enter.queryComponent().grabFocus()
+    pump(0.3)
+    check("ENTER focused", True, "focused" in states(enter))
+    type_keys("asterisk", "2", "space")
+    wait_for("58.443 said with ENTER focused", lambda: announced[-1] == "58.443", 5)
 
 
 main()

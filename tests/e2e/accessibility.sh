@@ -9,12 +9,15 @@ set -euo pipefail
 program=$1
 work=$(mktemp -d)
 cleanup() {
-  kill "${xvfb:-}" 2>/dev/null || true
+  kill "${wm:-}" "${xvfb:-}" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
 source "$(dirname "$0")/x_server.sh"
 start_x_server
+# A window manager gives the window the keyboard focus, as on a desktop.
+openbox >"$work/wm.log" 2>&1 &
+wm=$!
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # The bus daemons' notes (activation, the fd limit) are not the test's.
 dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/accessibility.py" "$program" \
