@@ -86,6 +86,8 @@ class WINDOW_INPUT_TEST : public QObject {
   void refused_choice_shows_its_message();
   void impossible_entry_is_refused_and_its_prompt_waits();
   void caution_lines_stand_under_the_title_in_dark_red();
+  void caution_lines_are_seen_whole_data();
+  void caution_lines_are_seen_whole();
   void one_shot_conversion_without_a_value_asks_for_one();
   void held_enter_does_not_flash_the_message_box();
   void copy_all_and_copy_result_only_fill_the_clipboard();
@@ -318,6 +320,49 @@ void WINDOW_INPUT_TEST::caution_lines_stand_under_the_title_in_dark_red() {
   QCOMPARE(line_colour(2), QColor(160, 0, 0));
   QCOMPARE(line_colour(3), QColor(160, 0, 0));
   QCOMPARE(input_line(), u"155.937"_s);
+}
+
+void WINDOW_INPUT_TEST::caution_lines_are_seen_whole_data() {
+  QTest::addColumn<int>("mode");
+  QTest::addColumn<QString>("keys");
+  QTest::newRow("a body mass index of 143") << 0 << u"7 0 Return 7 0 Return"_s;
+  QTest::newRow("three cautions of a kidney mode")
+      << 47 << u"1 5 Return 1 Return 1 0 Return"_s;
+  QTest::newRow("a child's height in inches")
+      << 53 << u"1 0 Return 1 Return 5 5 Return 0 KP. 5 Return"_s;
+  QTest::newRow("a urine creatinine in mmol/L, and the note of drug dosing")
+      << 26
+      << u"1 7 0 Return 7 0 Return 1 KP. 2 Return 8 KP. 8 Return 1 5 0 0 "
+         u"Return 8 0 Return 1 0 0 0 Return 1 2 Return"_s;
+}
+
+// Every caution line, and the notes in the same colour, fits the log's width
+// whole, and the cautions stand in the lines the log shows without
+// scrolling.
+void WINDOW_INPUT_TEST::caution_lines_are_seen_whole() {
+  QFETCH(int, mode);
+  QFETCH(QString, keys);
+  start_mode(mode);
+  type_keys(window(), keys);
+  QTextEdit* log = view->log_widget();
+  const int room =
+      log->viewport()->width() - 2 * int(log->document()->documentMargin());
+  const QFontMetrics metrics(log->font());
+  const int shown_lines = log->viewport()->height() / metrics.lineSpacing();
+  int cautions = 0;
+  for (int i = 0; i < log->document()->blockCount(); ++i) {
+    const QString text = log_line(i).text();
+    // An empty line has no fragment to take a colour from.
+    if (text.isEmpty() || line_colour(i) != QColor(160, 0, 0)) continue;
+    QVERIFY2(metrics.horizontalAdvance(text) <= room, qPrintable(text));
+    if (text.startsWith(u"CAUTION: "_s)) {
+      ++cautions;
+      QVERIFY2(i < shown_lines, qPrintable(text));
+    }
+  }
+  QVERIFY(cautions > 0);
+  QCOMPARE(log->verticalScrollBar()->value(), 0);
+  QCOMPARE(log->horizontalScrollBar()->value(), 0);
 }
 
 void WINDOW_INPUT_TEST::one_shot_conversion_without_a_value_asks_for_one() {
