@@ -240,8 +240,9 @@ TOOL_OUTPUT run_calculation(std::string_view slug,
       answer = printed(plain_log(terminal.window.log_control));
       break;
   }
-  // A calculation that gave no result has failed, whatever was printed.
-  if (!one_shot && terminal.window.input_line.empty()) {
+  // A calculation that gave no result has failed, whatever was printed; a
+  // one-shot conversion too (a value beyond the range of numbers).
+  if (terminal.window.input_line.empty()) {
     answer.err +=
         "quelm-calc: " + terminal_lines(terminal.window.record.report_text) +
         "\n";

@@ -27,6 +27,9 @@ std::string json_string(std::string_view text) {
       result += "\\r";
     } else if (character == "\t") {
       result += "\\t";
+    } else if (is_bidirectional_control(character)) {
+      // Valid JSON either way; escaped, it cannot reverse a terminal's line.
+      result += bidirectional_control_escape(character);
     } else if (is_control_character(character)) {
       // A C1 character is the second byte of its two-byte sequence.
       const auto code = static_cast<unsigned char>(character.back());

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <clocale>
 #include <cmath>
 #include <limits>
@@ -141,4 +143,71 @@ TEST(quoted_text, escapes_what_could_act_on_a_terminal) {
             "\"" + std::string(60, '9') + "...\"");
   // Never cut inside a character.
   EXPECT_EQ(quoted_text("12\xc3\xa9", 3), "\"12...\"");
+}
+
+// What the input line may hold when it is read: a number as a whole, never
+// its first digits. Found by an adversarial run ("in5", "-", "2.72176e",
+// "-." were read as numbers).
+TEST(text_routines, whole_number_value_takes_only_a_whole_number) {
+  const struct {
+    const char* text;
+    std::optional<double> value;
+  } cases[] = {
+      {"0", 0.0},
+      {"170", 170.0},
+      {"-3", -3.0},
+      {"12.", 12.0},
+      {"0.5", 0.5},
+      {".5", 0.5},
+      {"-0", 0.0},
+      {"1e+06", 1e6},
+      {"2.72176e+0", 2.72176},
+      {"1E3", 1000.0},
+      {"1e-310", 1e-310},  // Subnormal: a number; a guided entry refuses it.
+      {"1.7976931348623157e308", 1.7976931348623157e308},
+      {"", std::nullopt},
+      {"-", std::nullopt},
+      {".", std::nullopt},
+      {"-.", std::nullopt},
+      {"2.72176e", std::nullopt},
+      {"2.72176e+", std::nullopt},
+      {"1e", std::nullopt},
+      {"e5", std::nullopt},
+      {"in5", std::nullopt},
+      {"-in45", std::nullopt},
+      {"inf", std::nullopt},
+      {"-inf", std::nullopt},
+      {"nan", std::nullopt},
+      {"-nan", std::nullopt},
+      {"1e+3009", std::nullopt},  // Beyond the range: infinity.
+      {"1e-3009", std::nullopt},  // Below it: would read as 0.
+      {"+5", std::nullopt},
+      {" 5", std::nullopt},
+      {"5 ", std::nullopt},
+      {"1.2.3", std::nullopt},
+      {"0x10", std::nullopt},
+      {"1,5", std::nullopt},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.text);
+    EXPECT_EQ(whole_number_value(k.text), k.value);
+  }
+}
+
+TEST(text_routines, quoted_text_escapes_bidirectional_controls) {
+  const struct {
+    const char* text;
+    const char* quoted;
+  } cases[] = {
+      {"\u202e5.07", "\"\\u202e5.07\""},
+      {"a\u200eb\u200fc", "\"a\\u200eb\\u200fc\""},
+      {"\u202a\u202b\u202c\u202d", "\"\\u202a\\u202b\\u202c\\u202d\""},
+      {"\u2066\u2067\u2068\u2069", "\"\\u2066\\u2067\\u2068\\u2069\""},
+      // Neighbours that are no controls stay as they are.
+      {"\u2010\u2029\u2065\u206a", "\"\u2010\u2029\u2065\u206a\""},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.text);
+    EXPECT_EQ(quoted_text(k.text), k.quoted);
+  }
 }
