@@ -209,7 +209,11 @@ TOOL_OUTPUT run_calculation(std::string_view slug,
   const bool one_shot = row->family == MODE_FAMILY::one_shot;
   if (!one_shot) application.on_command(row->menu_130_command);
   for (std::size_t i = 0; i < values.size(); ++i) {
-    terminal.window.input_line = values[i];
+    // A leading "+" is a decimal number's sign on a command line; the input
+    // line never holds one.
+    const std::string_view value = values[i];
+    terminal.window.input_line =
+        value.starts_with('+') ? value.substr(1) : value;
     application.on_command(one_shot ? row->menu_130_command
                                     : control_id::enter);
     if (!terminal.services.messages.empty()) {
