@@ -61,21 +61,9 @@ std::string file_url_path(std::string_view path) {
   // Unreserved characters and the separator stand for themselves; every
   // other byte is percent-encoded, so that "#" cannot start a fragment, "?"
   // a query, and "%41" stays the three characters it was.
-  constexpr std::string_view kept =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~/";
-  constexpr std::string_view hex = "0123456789ABCDEF";
-  std::string encoded;
-  for (const char c : path) {
-    if (kept.find(c) != std::string_view::npos) {
-      encoded += c;
-    } else {
-      const auto byte = static_cast<unsigned char>(c);
-      encoded += '%';
-      encoded += hex[byte >> 4];
-      encoded += hex[byte & 0xF];
-    }
-  }
-  return encoded;
+  return percent_encode(
+      path,
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~/");
 }
 
 std::string default_base_url(std::string_view program_directory,

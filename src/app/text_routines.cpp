@@ -213,6 +213,22 @@ std::optional<double> whole_number_value(std::string_view text) {
   return value;
 }
 
+std::string percent_encode(std::string_view text, std::string_view kept) {
+  constexpr std::string_view hex = "0123456789ABCDEF";
+  std::string result;
+  for (const char c : text) {
+    if (kept.find(c) != std::string_view::npos) {
+      result += c;
+    } else {
+      const auto byte = static_cast<unsigned char>(c);
+      result += '%';
+      result += hex[byte >> 4];
+      result += hex[byte & 0xF];
+    }
+  }
+  return result;
+}
+
 std::string replace_all(std::string_view text, std::string_view old_text,
                         std::string_view new_text) {
   if (old_text.empty()) return std::string(text);

@@ -47,6 +47,10 @@ PARSED_NUMBER parse_number_prefix(std::string_view text);
 // is read: anything else is refused, never read as its first digits.
 std::optional<double> whole_number_value(std::string_view text);
 
+// The text with every byte that is not one of the kept characters written
+// as "%XX" (upper-case hexadecimal).
+std::string percent_encode(std::string_view text, std::string_view kept);
+
 // A copy of text in which every non-overlapping occurrence of old_text,
 // searched from the left, is replaced by new_text.
 std::string replace_all(std::string_view text, std::string_view old_text,

@@ -45,22 +45,12 @@ std::string json_string(std::string_view text) {
 }
 
 std::string percent_encoded(std::string_view address) {
-  constexpr std::string_view kept =
+  // What an address may hold as it is, "%" included: an address already
+  // encoded stays the same.
+  return percent_encode(
+      address,
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"
-      "-._~:/?#[]@!$&'()*+,;=%";
-  constexpr std::string_view hex = "0123456789ABCDEF";
-  std::string result;
-  for (const char c : address) {
-    if (kept.find(c) != std::string_view::npos) {
-      result += c;
-    } else {
-      const auto byte = static_cast<unsigned char>(c);
-      result += '%';
-      result += hex[byte >> 4];
-      result += hex[byte & 0xF];
-    }
-  }
-  return result;
+      "-._~:/?#[]@!$&'()*+,;=%");
 }
 
 void JSON_WRITER::new_line() {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/text_routines.h"
 
+#include "harness/json_writer.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -210,4 +212,12 @@ TEST(text_routines, quoted_text_escapes_bidirectional_controls) {
     SCOPED_TRACE(k.text);
     EXPECT_EQ(quoted_text(k.text), k.quoted);
   }
+}
+
+// The JSON of the state (quelm-calc --json, the page) carries a raw control
+// nowhere: a direction override is escaped like the C0 and C1 controls.
+TEST(text_routines, json_strings_escape_bidirectional_controls) {
+  EXPECT_EQ(json_string("\u202e5.07 \u2067x\u2069"),
+            "\"\\u202e5.07 \\u2067x\\u2069\"");
+  EXPECT_EQ(json_string("\x1b\u0085"), "\"\\u001b\\u0085\"");
 }
