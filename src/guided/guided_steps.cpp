@@ -330,10 +330,14 @@ void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::one_shot_conversion(
   }
   // Every one-shot conversion is of a weight, a length or a laboratory
   // value, none of which can be negative.
+  const std::string entered =
+      input_line + " " + std::string(conversion.input_unit);
   if (value < 0.0) {
-    refuse_entry(format_number(value) + " " +
-                 std::string(conversion.input_unit) +
-                 std::string(fixed_text::negative_conversion_text));
+    refuse_entry(entered + std::string(fixed_text::negative_conversion_text));
+    return;
+  }
+  if (value != 0.0 && value < smallest_entry) {
+    refuse_entry(entered + std::string(fixed_text::too_close_to_zero_text));
     return;
   }
   mode = row.mode;

@@ -466,6 +466,14 @@ TEST(guided_steps, one_shot_conversions_refuse_negative_and_not_finite) {
             "-5 Pounds cannot be converted: the value must not be negative.");
   EXPECT_EQ(c.window.log_control.text(), "");
 
+  CALCULATOR tiny;
+  tiny.window.input_line = "1e-310";
+  tiny.press("cm-to-in");
+  EXPECT_EQ(tiny.services.messages.list(),
+            (std::vector<std::string>{
+                "1e-310 Centimeters is not possible: no measurement is this "
+                "close to 0 without being 0."}));
+
   // 1.8e308 inches are beyond the range of numbers in centimetres.
   CALCULATOR big;
   big.window.input_line = "1.7e308";
