@@ -51,8 +51,18 @@ void LOG_CONTROL::replace_line(int index, std::string_view text) {
   ++text_revision_;
 }
 
+void LOG_CONTROL::insert_lines(int index, const std::vector<std::string>& texts,
+                               const LOG_FORMAT& format) {
+  if (index < 0 || index > line_count() || texts.empty()) return;
+  std::vector<LOG_LINE> added;
+  for (const std::string& text : texts) added.push_back({text, format});
+  lines_.insert(lines_.begin() + index, added.begin(), added.end());
+  ++revision_;
+  ++text_revision_;
+}
+
 void LOG_CONTROL::colour_line(int index, COLOUR text_colour) {
-  set_line_format(index, {0, text_colour, white_colour});
+  set_line_format(index, coloured(text_colour));
 }
 
 void LOG_CONTROL::set_line_format(int index, const LOG_FORMAT& format) {

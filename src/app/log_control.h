@@ -16,7 +16,7 @@ inline constexpr COLOUR black_colour = 0x000000;
 inline constexpr COLOUR white_colour = 0xFFFFFF;
 inline constexpr COLOUR highlight_colour =
     0xE119E1;  // Red 225, green 25, blue 225.
-// Caution lines after a report: dark red, red 160, 7:1 against white.
+// Caution lines of a report: dark red, red 160, 7:1 against white.
 inline constexpr COLOUR caution_colour = 0x0000A0;
 
 // Character effects. A line whose effects hold automatic_text_colour shows
@@ -38,6 +38,16 @@ struct LOG_FORMAT {
 
   bool operator==(const LOG_FORMAT&) const = default;
 };
+
+// The format colour_line gives: the text colour on white, no effects.
+constexpr LOG_FORMAT coloured(COLOUR text_colour) {
+  return {0, text_colour, white_colour};
+}
+
+// The longest line, in characters, that the log shows whole in the window
+// and in the page: the core wraps the lines it writes itself (cautions,
+// notes, the method) to it.
+inline constexpr std::size_t log_line_width = 72;
 
 struct LOG_LINE {
   std::string text;
@@ -65,6 +75,11 @@ class LOG_CONTROL {
   // and a text with line breaks becomes several lines in that format. A line
   // past the end is left alone.
   void replace_line(int index, std::string_view text);
+
+  // Inserts lines before the line at index (0-based; the line count appends
+  // them), each in the format given.
+  void insert_lines(int index, const std::vector<std::string>& texts,
+                    const LOG_FORMAT& format = {});
 
   // Colours a line (0-based): every effect cleared, the text colour given,
   // a white background. A line past the end is left alone.

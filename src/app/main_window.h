@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -114,10 +115,17 @@ class QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW {
   int mode = idle_mode;
   int step = idle_step;
   CALCULATION_RECORD record;
-  // The caution lines that follow the last report in the log.
+  // The cautions and notes of the last report, as written before the log
+  // wraps them.
   std::vector<std::string> report_cautions;
   std::string input_line;
   LOG_CONTROL log_control;
+  // What a screen reader says after the last event that had something to
+  // say: the prompt that waits, a finished calculation's result with its
+  // cautions, an arithmetic result. announcement_count counts them, so that a
+  // front end says each once, the same words twice in a row included.
+  std::string announcement;
+  std::uint64_t announcement_count = 0;
   WINDOW_SERVICES& services;
 
  private:
@@ -130,10 +138,14 @@ class QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW {
   // fields empty. The armed operation and the accumulator stay.
   void abandon_calculation();
   // Runs the mode's formula, shows its result in the input line and
-  // report_text (after report_start) in the log, followed by the caution
-  // lines, and returns to idle. Entries that give no possible result leave
-  // the input line empty and a "No result" report.
+  // report_text (after report_start) in the log with its marked lines, the
+  // cautions under the title line, the notes and the method at the end, and
+  // returns to idle. Entries that give no possible result leave the input
+  // line empty and a "No result" report.
   bool finish_calculation(const MODE_ROW& row, const std::string& report_start);
+  // Marks the report's lines in the highlight colour, as the mode's family
+  // and row say.
+  void mark_report(const MODE_ROW& row);
   // Stores an entry of the current prompt, or refuses it with a message
   // and leaves the prompt waiting. Returns whether it was stored.
   bool take_entry(const PROMPT& prompt, double value, double stored);
@@ -145,8 +157,10 @@ class QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW {
   // number as a whole, and otherwise nothing, with a beep.
   std::optional<double> operand();
   void show_computed(double value);
-  // Puts a result into the input line: typing next starts a new number.
+  // Puts a result into the input line: typing next starts a new number. The
+  // result is announced.
   void show_result(std::string text);
+  void announce(std::string text);
   // Whether one more character fits on the input line; beeps when not.
   bool input_line_has_room();
 };

@@ -213,6 +213,24 @@ std::optional<double> whole_number_value(std::string_view text) {
   return value;
 }
 
+bool shows_non_finite_value(std::string_view text) {
+  const auto is_letter = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+  };
+  for (std::size_t start = 0; start < text.size();) {
+    if (!is_letter(text[start])) {
+      ++start;
+      continue;
+    }
+    std::size_t end = start;
+    while (end < text.size() && is_letter(text[end])) ++end;
+    const std::string_view word = text.substr(start, end - start);
+    if (word == "inf" || word == "nan" || word == "infinity") return true;
+    start = end;
+  }
+  return false;
+}
+
 std::string percent_encode(std::string_view text, std::string_view kept) {
   constexpr std::string_view hex = "0123456789ABCDEF";
   std::string result;
@@ -244,6 +262,59 @@ std::string replace_all(std::string_view text, std::string_view old_text,
   }
   result.append(text.substr(position));
   return result;
+}
+
+namespace {
+
+// The characters of a text, each as its bytes; a byte that starts no valid
+// sequence counts as one character.
+std::vector<std::string_view> characters(std::string_view text) {
+  std::vector<std::string_view> result;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t length =
+        std::max<std::size_t>(1, utf8_sequence_length(text.substr(i)));
+    result.push_back(text.substr(i, length));
+    i += length;
+  }
+  return result;
+}
+
+}  // namespace
+
+std::vector<std::string> wrap_text(std::string_view text, std::size_t width) {
+  std::vector<std::string> lines;
+  if (width == 0) return lines;
+  std::string line;
+  std::size_t line_width = 0;
+  const auto end_line = [&] {
+    if (line_width > 0) lines.push_back(line);
+    line.clear();
+    line_width = 0;
+  };
+  std::size_t position = 0;
+  while (position < text.size()) {
+    if (text[position] == ' ') {
+      ++position;
+      continue;
+    }
+    std::size_t word_end = text.find(' ', position);
+    if (word_end == std::string_view::npos) word_end = text.size();
+    const std::vector<std::string_view> word =
+        characters(text.substr(position, word_end - position));
+    position = word_end;
+    if (line_width > 0 && line_width + 1 + word.size() > width) end_line();
+    if (line_width > 0) {
+      line += ' ';
+      ++line_width;
+    }
+    for (std::string_view character : word) {
+      if (line_width == width) end_line();
+      line += character;
+      ++line_width;
+    }
+  }
+  end_line();
+  return lines;
 }
 
 std::size_t utf8_sequence_length(std::string_view text) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The double as printf "%g" prints it in the C locale: six significant
 // digits, trailing zeros dropped, exponent form for very large and very small
@@ -47,6 +48,12 @@ PARSED_NUMBER parse_number_prefix(std::string_view text);
 // is read: anything else is refused, never read as its first digits.
 std::optional<double> whole_number_value(std::string_view text);
 
+// Whether a text (a report) shows a value that is not a finite number
+// anywhere: a word "inf", "infinity" or "nan" as format_number writes them,
+// with or without a sign. Words of letters are never values otherwise, and
+// longer words ("Infant") are other words.
+bool shows_non_finite_value(std::string_view text);
+
 // The text with every byte that is not one of the kept characters written
 // as "%XX" (upper-case hexadecimal).
 std::string percent_encode(std::string_view text, std::string_view kept);
@@ -55,6 +62,12 @@ std::string percent_encode(std::string_view text, std::string_view kept);
 // searched from the left, is replaced by new_text.
 std::string replace_all(std::string_view text, std::string_view old_text,
                         std::string_view new_text);
+
+// The text broken into lines of at most width characters (UTF-8 characters,
+// not bytes), at the blanks between words; the blanks at a break are dropped.
+// A word longer than a line is cut into pieces of width characters. An empty
+// text gives no lines.
+std::vector<std::string> wrap_text(std::string_view text, std::size_t width);
 
 // The length of the UTF-8 sequence that starts the text (1 to 4 bytes), or 0
 // when the text is empty or does not start with a valid sequence (a stray or

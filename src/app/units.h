@@ -9,6 +9,7 @@ inline constexpr double centimetres_per_inch = 2.54;
 inline constexpr double kilograms_per_pound = 0.453592;
 inline constexpr double inches_per_foot = 12.0;
 inline constexpr double centimetres_per_metre = 100.0;
+inline constexpr double months_per_year = 12.0;
 // The molecular weights (g/mol) of the fixed laboratory conversions.
 inline constexpr double creatinine_molecular_weight = 113.11788;
 inline constexpr double glucose_molecular_weight = 180.16;

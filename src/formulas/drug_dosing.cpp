@@ -58,7 +58,7 @@ void drug_dosing_formula(const MODE_ROW& mode_row, FORMULA_CONTEXT& context,
         "normal. Augmented clearance may need higher doses of some drugs: use "
         "drug-specific guidance.");
   }
-  context.cautions.emplace_back(
+  context.notes.emplace_back(
       "Use the adjusted dose at the normal interval, or the normal dose at the "
       "adjusted interval, not both.");
 

@@ -164,7 +164,8 @@ double not_indexed_egfr(double egfr, double body_surface_area) {
   return egfr * body_surface_area / 1.73;
 }
 
-// KDIGO 2024, Kidney Int 2024;105(4S):S117–S314, on the unrounded value: each
+// KDIGO 2024, Kidney Int 2024;105(4S):S117–S314, on the value as the report
+// shows it (six significant digits), so that an eGFR shown as 60 is G2: each
 // category includes its lower limit.
 std::string_view kdigo_gfr_category(double egfr) {
   struct CATEGORY {
@@ -179,8 +180,9 @@ std::string_view kdigo_gfr_category(double egfr) {
       {15.0, "G4 (severely decreased)"},
   }};
   if (std::isnan(egfr)) return {};
+  const double shown = parse_number(format_number(egfr));
   for (const CATEGORY& category : categories) {
-    if (egfr >= category.lower) return category.text;
+    if (shown >= category.lower) return category.text;
   }
   return "G5 (kidney failure)";
 }
@@ -211,10 +213,21 @@ std::string line(std::string_view label, double value, std::string_view unit) {
          std::string(report_line_break);
 }
 
+// KDIGO's GFR categories are not defined below 2 years of age, where the
+// normal GFR is still rising.
+constexpr double youngest_categorised_age = 2.0;
+constexpr std::string_view no_category_below_2_years =
+    "none below 2 years of age (compare with the normal values for the age)";
+
+std::string_view category_of(double egfr, double age) {
+  return age < youngest_categorised_age ? no_category_below_2_years
+                                        : kdigo_gfr_category(egfr);
+}
+
 // "eGFR : X (mL/min/1.73m²) " and "GFR category : TEXT ".
-std::string egfr_lines(double egfr) {
+std::string egfr_lines(double egfr, double age) {
   return line("eGFR", egfr, "mL/min/1.73m²") +
-         "GFR category : " + std::string(kdigo_gfr_category(egfr)) + " " +
+         "GFR category : " + std::string(category_of(egfr, age)) + " " +
          std::string(report_line_break);
 }
 
@@ -292,7 +305,7 @@ void kidney_function_formula(const MODE_ROW& row, FORMULA_CONTEXT& context,
     return;
   }
   record.gfr = indexed_egfr(parameters, record);
-  context.category_text = std::string(kdigo_gfr_category(record.gfr));
+  context.category_text = std::string(category_of(record.gfr, record.age));
   if (parameters.equation == KIDNEY_EQUATION::ckd_epi_2021_not_indexed) {
     // The category stays that of the indexed eGFR; the value in mL/min is
     // never categorised.
@@ -301,12 +314,13 @@ void kidney_function_formula(const MODE_ROW& row, FORMULA_CONTEXT& context,
     record.gfr_not_indexed = not_indexed_egfr(record.gfr, record.bsa_dubois);
     record.result_text = format_number(record.gfr_not_indexed);
     record.report_text =
-        egfr_lines(record.gfr) +
+        egfr_lines(record.gfr, record.age) +
         line("Body Surface Area (DuBois)", record.bsa_dubois, "m²") +
         line("eGFR, not indexed", record.gfr_not_indexed, "mL/min") +
         std::string(report_line_break);
     return;
   }
   record.result_text = format_number(record.gfr);
-  record.report_text = egfr_lines(record.gfr) + std::string(report_line_break);
+  record.report_text =
+      egfr_lines(record.gfr, record.age) + std::string(report_line_break);
 }

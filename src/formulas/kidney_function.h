@@ -57,8 +57,9 @@ double cockcroft_gault(double age, SEX sex, double weight_kg, double scr_mg_dl);
 double dubois_body_surface_area(double weight_kg, double height_cm);
 double not_indexed_egfr(double egfr, double body_surface_area);
 
-// The KDIGO 2024 GFR category of an unrounded eGFR, "G3a (mildly to
-// moderately decreased)"; empty for a value that is not a number.
+// The KDIGO 2024 GFR category of an eGFR as the report shows it, "G3a
+// (mildly to moderately decreased)"; empty for a value that is not a number.
+// The report says instead that there is none below 2 years of age.
 std::string_view kdigo_gfr_category(double egfr);
 
 // Runs the equation of the row's KIDNEY_FUNCTION_PARAMETERS on the record's

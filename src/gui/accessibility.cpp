@@ -5,10 +5,6 @@
 #include <QAccessibleWidget>
 #include <QLineEdit>
 
-#include <algorithm>
-
-#include "app/main_window.h"
-
 // A class of its own, so that the accessibility factories are asked for it
 // before Qt's interface of QLineEdit is found.
 class READ_ONLY_LINE_EDIT : public QLineEdit {
@@ -91,19 +87,11 @@ QAccessibleInterface* read_only_line_factory(const QString& class_name,
   return new READ_ONLY_LINE(static_cast<QLineEdit*>(object));
 }
 
-bool has_colour(const LOG_LINE& line, COLOUR colour) {
-  return !(line.format.effects & effect::automatic_text_colour) &&
-         line.format.text_colour == colour;
-}
-
-// The report's first line with text: the result with its classification
-// ("BMI : 25 (overweight zone)"); the rest stays in the log to be read.
-QString first_line(const std::string& text) {
-  for (const QString& line :
-       QString::fromStdString(text).split(QStringLiteral("\r\n"))) {
-    if (!line.trimmed().isEmpty()) return line.trimmed();
-  }
-  return {};
+QAccessibleInterface* announcer_factory(const QString& class_name,
+                                        QObject* object) {
+  if (class_name != QLatin1String("ANNOUNCER")) return nullptr;
+  return new QAccessibleWidget(static_cast<QWidget*>(object),
+                               QAccessible::Notification);
 }
 
 }  // namespace
@@ -119,40 +107,24 @@ QLineEdit* new_read_only_line(QWidget* parent) {
   return line;
 }
 
-QString announcement(const QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW& window) {
-  const std::vector<LOG_LINE>& lines = window.log_control.lines();
-  if (window.step != idle_step) {
-    for (const LOG_LINE& line : lines) {
-      if (has_colour(line, highlight_colour)) {
-        return QString::fromStdString(line.text).trimmed();
-      }
-    }
-    return {};
-  }
-  // A result has arrived when the log shows the report just made (after a
-  // reset the record still holds the last one, but the log does not).
-  const QString report = first_line(window.record.report_text);
-  const bool report_shown =
-      !report.isEmpty() &&
-      std::any_of(lines.begin(), lines.end(), [&](const LOG_LINE& line) {
-        return QString::fromStdString(line.text).trimmed() == report;
-      });
-  if (!report_shown) return {};
-  QString text = report;
-  if (!window.record.result_text.empty() &&
-      window.input_line == window.record.result_text) {
-    text = QStringLiteral("Result ") +
-           QString::fromStdString(window.input_line) + QStringLiteral(". ") +
-           report;
-  }
-  // Cautions about a likely slip are read out with the result.
-  for (const LOG_LINE& line : lines) {
-    if (has_colour(line, caution_colour)) {
-      text +=
-          QStringLiteral(". ") + QString::fromStdString(line.text).trimmed();
-    }
-  }
-  return text;
+ANNOUNCER::ANNOUNCER(QWidget* parent) : QWidget(parent) {
+  static const bool installed = [] {
+    QAccessible::installFactory(announcer_factory);
+    return true;
+  }();
+  Q_UNUSED(installed);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setFocusPolicy(Qt::NoFocus);
+  // Shown, so that showing it is an event, but one pixel that paints
+  // nothing.
+  setGeometry(0, 0, 1, 1);
+  hide();
+}
+
+void ANNOUNCER::say(const QString& text) {
+  hide();
+  setAccessibleName(text);
+  show();
 }
 
 #include "accessibility.moc"

@@ -18,13 +18,15 @@ quint64 key_identity(const QKeyEvent& event) {
 
 bool HELD_KEY_GUARD::is_repeat(const QKeyEvent& event) {
   const quint64 key = key_identity(event);
-  const bool x11_event = event.nativeScanCode() != 0;
+  const bool from_x_server = event.spontaneous() &&
+                             event.nativeScanCode() != 0 &&
+                             event.timestamp() != 0;
   if (event.type() == QEvent::KeyRelease) {
-    if (x11_event) last_release_.insert(key, event.timestamp());
+    if (from_x_server) last_release_.insert(key, event.timestamp());
     return event.isAutoRepeat();
   }
   return event.isAutoRepeat() ||
-         (x11_event && last_release_.contains(key) &&
+         (from_x_server && last_release_.contains(key) &&
           last_release_.value(key) == event.timestamp());
 }
 

@@ -34,8 +34,12 @@ class HELD_KEY_GUARD : public QObject {
   // Whether a press repeats a held key. X11 sends each repeat as a release
   // and a press with the same time stamp, and Qt misses the flag on the pair
   // that straddles the switch to the box; equal time stamps still show it.
-  // Releases are recorded here. The time stamp rule holds for real X11
-  // events only, which are the ones with a scan code.
+  // Releases are recorded here. The time stamp rule holds for events that
+  // come from the X server itself: spontaneous, with a scan code and a time
+  // stamp. While a screen reader listens to keystrokes, Qt holds every key
+  // back until the reader lets it pass and then posts a copy without a time
+  // stamp (0 for every key), so equal time stamps there mean nothing and
+  // only the copy's repeat flag tells.
   bool is_repeat(const QKeyEvent& event);
 
   QHash<quint64, quint64> last_release_;  // Per key: time stamp.

@@ -21,6 +21,7 @@
 #include "app/keyboard_map.h"
 #include "gui/accessibility.h"
 #include "gui/dialog_units.h"
+#include "gui/focus_ring.h"
 #include "gui/log_view.h"
 #include "gui/menu_builder.h"
 #include "gui/menu_keys.h"
@@ -88,6 +89,8 @@ MAIN_WINDOW_VIEW::MAIN_WINDOW_VIEW(std::string base_url, URL_OPENER open_url)
   client_area_ = new QWidget(this);
   layout->addWidget(client_area_);
   create_controls();
+  announcer_ = new ANNOUNCER(client_area_);
+  new FOCUS_RING(client_area_);
 
   // The keyboard map needs the window's QWindow, which exists from here on.
   winId();
@@ -180,7 +183,10 @@ void MAIN_WINDOW_VIEW::refresh() {
     show_log_lines(*log_, window.log_control.lines(), change);
     shown_log_revision_ = window.log_control.revision();
     shown_log_text_revision_ = window.log_control.text_revision();
-    announce(announcement(window));
+  }
+  if (said_announcements_ != window.announcement_count) {
+    announcer_->say(QString::fromStdString(window.announcement));
+    said_announcements_ = window.announcement_count;
   }
 }
 
@@ -272,15 +278,6 @@ void MAIN_WINDOW_VIEW::closeEvent(QCloseEvent* event) {
     return;
   }
   QDialog::closeEvent(event);
-}
-
-void MAIN_WINDOW_VIEW::announce(const QString& text) {
-  // A change of the description is the event; the same text twice in a row
-  // (the same result again) is made a change by clearing it first.
-  if (!text.isEmpty() && input_line_->accessibleDescription() == text) {
-    input_line_->setAccessibleDescription(QString());
-  }
-  input_line_->setAccessibleDescription(text);
 }
 
 void MAIN_WINDOW_VIEW::contextMenuEvent(QContextMenuEvent* event) {

@@ -18,6 +18,7 @@
 #include "gui/key_translation.h"
 #include "gui/qt_window_services.h"
 
+class ANNOUNCER;
 class QLineEdit;
 class QMouseEvent;
 class QMenuBar;
@@ -72,8 +73,6 @@ class MAIN_WINDOW_VIEW : public QDialog {
 
  private:
   void create_controls();
-  // Tells screen readers a prompt or a result (see accessibility.h).
-  void announce(const QString& text);
   bool on_key_event(const QKeyEvent& event);
   // Ctrl+C or Ctrl+Insert: the selection of the focused text control, in the
   // copy commands' flavours.
@@ -92,6 +91,7 @@ class MAIN_WINDOW_VIEW : public QDialog {
   QWidget* client_area_ = nullptr;
   QLineEdit* input_line_ = nullptr;
   QTextEdit* log_ = nullptr;
+  ANNOUNCER* announcer_ = nullptr;
   std::vector<std::pair<int, QWidget*>> controls_;  // Template id, widget.
 
   // What the widgets show, so that they are redrawn only when the core's
@@ -99,4 +99,5 @@ class MAIN_WINDOW_VIEW : public QDialog {
   std::string shown_input_line_;
   std::optional<std::uint64_t> shown_log_revision_;
   std::optional<std::uint64_t> shown_log_text_revision_;
+  std::uint64_t said_announcements_ = 0;
 };

@@ -5,56 +5,30 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "guided/mode_table.h"
+#include <algorithm>
 
-namespace {
+#include "app/text_routines.h"
 
-QString plain_text(std::string_view text) {
-  QString shown = QString::fromUtf8(text.data(), qsizetype(text.size()));
-  shown.replace(u'&', QStringLiteral("&&"));
+using namespace Qt::StringLiterals;
+
+QString with_mnemonic(const MENU_ITEM& item) {
+  QString shown;
+  for (std::size_t i = 0; i < item.text.size();) {
+    if (i == item.mnemonic) shown += u'&';
+    const std::size_t length = std::max<std::size_t>(
+        1, utf8_sequence_length(std::string_view(item.text).substr(i)));
+    const QString character =
+        QString::fromUtf8(item.text.data() + i, qsizetype(length));
+    shown += character == u"&"_s ? u"&&"_s : character;
+    i += length;
+  }
   return shown;
-}
-
-bool is_calculation(const MENU_ITEM& item) {
-  return item.kind == MENU_ITEM_KIND::command &&
-         find_mode_by_command(item.command) != nullptr;
-}
-
-}  // namespace
-
-QString with_mnemonic(std::string_view text, QString& taken) {
-  const QString shown = QString::fromUtf8(text.data(), qsizetype(text.size()));
-  qsizetype chosen = -1;
-  for (const bool word_start_only : {true, false}) {
-    for (qsizetype i = 0; i < shown.size() && chosen < 0; ++i) {
-      const QChar letter = shown[i].toLower();
-      const bool starts_word = i == 0 || !shown[i - 1].isLetterOrNumber();
-      if (shown[i].isLetter() && (starts_word || !word_start_only) &&
-          !taken.contains(letter)) {
-        chosen = i;
-      }
-    }
-  }
-  QString result;
-  for (qsizetype i = 0; i < shown.size(); ++i) {
-    if (i == chosen) {
-      result += u'&';
-      taken += shown[i].toLower();
-    }
-    result += shown[i];
-    if (shown[i] == u'&') result += u'&';
-  }
-  return result;
 }
 
 void add_menu_items(QMenu& menu, const std::vector<MENU_ITEM>& items,
                     const COMMAND_HANDLER& on_command) {
-  QString taken;
   for (const MENU_ITEM& item : items) {
-    const QString text = item.kind == MENU_ITEM_KIND::separator ? QString()
-                         : is_calculation(item)
-                             ? plain_text(item.text)
-                             : with_mnemonic(item.text, taken);
+    const QString text = with_mnemonic(item);
     switch (item.kind) {
       case MENU_ITEM_KIND::separator:
         menu.addSeparator();
@@ -76,9 +50,8 @@ void add_menu_items(QMenu& menu, const std::vector<MENU_ITEM>& items,
 
 void add_menus(QMenuBar& menu_bar, const std::vector<MENU_ITEM>& popups,
                const COMMAND_HANDLER& on_command) {
-  QString taken;
   for (const MENU_ITEM& popup : popups) {
-    QMenu* menu = menu_bar.addMenu(with_mnemonic(popup.text, taken));
+    QMenu* menu = menu_bar.addMenu(with_mnemonic(popup));
     QObject::connect(
         menu, &QMenu::aboutToShow, menu,
         [menu, &popup, on_command] {

@@ -3,17 +3,12 @@
 // menu 131 for the right-click menu). Every command item calls back with its
 // command number, which its action also carries as data.
 //
-// Mnemonics are given here, so that the core's texts stay exactly as the
-// menus spell them: the menu bar's titles, every popup's title and the items
-// that are not calculations get an underlined letter. Calculation items get
-// none: sixteen GFR items share their start, and a letter picked from the
-// middle of a long item would help nobody.
+// Each item shows its mnemonic from the menu data underlined.
 #pragma once
 
 #include <QString>
 
 #include <functional>
-#include <string_view>
 #include <vector>
 
 #include "resources/menus.h"
@@ -32,7 +27,6 @@ void add_menu_items(QMenu& menu, const std::vector<MENU_ITEM>& items,
 void add_menus(QMenuBar& menu_bar, const std::vector<MENU_ITEM>& popups,
                const COMMAND_HANDLER& on_command);
 
-// The text with "&" before the first letter that starts a word and is not
-// yet taken (else the first letter not yet taken, else no mnemonic), and any
-// "&" of the text doubled. taken collects the lower-case letters used.
-QString with_mnemonic(std::string_view text, QString& taken);
+// The item's text with "&" before its mnemonic and any "&" of the text
+// doubled.
+QString with_mnemonic(const MENU_ITEM& item);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "guided/entry_limits.h"
 
+#include <array>
 #include <cctype>
 #include <cmath>
 
@@ -10,11 +11,11 @@
 
 namespace {
 
-// The usual body mass index of people of any age and build: values outside
-// it come from a height or weight in the wrong unit.
-constexpr ENTRY_RANGE usual_body_mass_index{12.0, true, 70.0, true};
-
+// An end of a range: whole ends with all their digits (2000000, not 2e+06).
 std::string end_text(double value) {
+  if (value == std::floor(value) && std::fabs(value) < 1e15) {
+    return std::to_string(static_cast<long long>(value));
+  }
   return format_number(value);
 }
 
@@ -30,50 +31,83 @@ std::string entry_name(const PROMPT& prompt, double value) {
   return name;
 }
 
-std::optional<double> body_mass_index(BODY_SIZE size,
-                                      const CALCULATION_RECORD& record) {
-  double metres = 0.0;
-  double kilograms = 0.0;
-  switch (size) {
-    case BODY_SIZE::none:
-      return std::nullopt;
-    case BODY_SIZE::centimetres_kilograms:
-      metres = record.height_cm / centimetres_per_metre;
-      kilograms = record.weight_kg;
-      break;
-    case BODY_SIZE::inches_pounds:
-      metres = record.height_in * centimetres_per_inch / centimetres_per_metre;
-      kilograms = record.weight_lb * kilograms_per_pound;
-      break;
-    case BODY_SIZE::feet_inches_pounds:
-      metres = (record.height_ft * inches_per_foot + record.height_in) *
-               centimetres_per_inch / centimetres_per_metre;
-      kilograms = record.weight_lb * kilograms_per_pound;
-      break;
+std::optional<std::string> plausible_caution(const PROMPT& prompt,
+                                             const CALCULATION_RECORD& record) {
+  if (!prompt.plausible) return std::nullopt;
+  const PLAUSIBLE_RANGE& usual = *prompt.plausible;
+  const double value = record.*prompt.slot;
+  if (usual.range.holds(value) || (usual.zero_is_usual && value == 0.0)) {
+    return std::nullopt;
   }
-  return kilograms / (metres * metres);
+  const bool below = value < usual.range.low;
+  return entry_name(prompt, value) + " " +
+         std::string(below ? usual.below : usual.above);
 }
 
-std::optional<std::string> body_mass_index_caution(
-    BODY_SIZE size, const CALCULATION_RECORD& record) {
-  const std::optional<double> bmi = body_mass_index(size, record);
-  if (!bmi || usual_body_mass_index.holds(*bmi)) return std::nullopt;
-  const bool metric = size == BODY_SIZE::centimetres_kilograms;
-  const bool high = *bmi > usual_body_mass_index.high;
-  std::string slip;
-  if (metric) {
-    slip = high ? "was the height entered in inches or metres, or the weight "
-                  "in pounds?"
-                : "check the height and the weight.";
-  } else {
-    slip = high ? "check the height and the weight."
-                : "was the height entered in centimetres, or the weight in "
-                  "kilograms?";
+// The lowest usual value at an age: that of the last band the age has
+// reached, or nothing before the first.
+std::optional<double> lowest_at(const AGE_LOWER_END& end, double age) {
+  std::optional<double> lowest;
+  for (const AGE_BAND& band : end.bands) {
+    if (age >= band.from_years) lowest = band.lowest;
   }
-  // Rounded, so that it does not compete with a result of its own mode.
-  return "The body mass index of these entries (about " +
-         format_number(std::round(*bmi)) + ") is far " +
-         (high ? "above" : "below") + " the usual range (12 to 70): " + slip;
+  return lowest;
+}
+
+std::optional<std::string> age_caution(const PROMPT& prompt,
+                                       const AGE_LOWER_END& end,
+                                       const CALCULATION_RECORD& record) {
+  const double value = record.*prompt.slot;
+  const std::optional<double> lowest = lowest_at(end, record.age);
+  if (!lowest || value >= *lowest) return std::nullopt;
+  std::string slip(end.slip);
+  if (slip.empty()) {
+    // A child's age in months entered as years reads as an older patient,
+    // whose creatinine is higher.
+    const std::optional<double> in_months =
+        lowest_at(end, record.age / months_per_year);
+    slip = in_months && value >= *in_months
+               ? "was the age entered in months?"
+               : "is the decimal point in its place?";
+  }
+  return entry_name(prompt, value) + " is below the usual range for age " +
+         format_number(record.age) + " years (lowest usual value " +
+         format_number(*lowest) + " " + std::string(prompt.unit) + "): " + slip;
+}
+
+// The time bases a volume may have been entered for, with their minutes.
+struct TIME_BASE {
+  double minutes;
+  std::string_view volume;
+};
+constexpr std::array<TIME_BASE, 3> time_bases = {{
+    {1.0, "a volume per minute"},
+    {60.0, "an hourly volume"},
+    {1440.0, "a daily volume"},
+}};
+
+std::optional<std::string> flow_caution(const PROMPT& prompt,
+                                        const FLOW_RANGE& usual, double value) {
+  if (value == 0.0 || usual.per_minute.holds(value / usual.minutes)) {
+    return std::nullopt;
+  }
+  std::string fits;
+  for (const TIME_BASE& base : time_bases) {
+    if (base.minutes == usual.minutes ||
+        !usual.per_minute.holds(value / base.minutes)) {
+      continue;
+    }
+    fits += fits.empty() ? "was " : " or ";
+    fits += base.volume;
+  }
+  const bool below = value / usual.minutes < usual.per_minute.low;
+  std::string caution = entry_name(prompt, value) + " is far " +
+                        (below ? "below" : "above") + " the usual range (" +
+                        format_number(usual.per_minute.low * usual.minutes) +
+                        " to " +
+                        format_number(usual.per_minute.high * usual.minutes) +
+                        " " + std::string(prompt.unit) + ")";
+  return caution + (fits.empty() ? "." : ": " + fits + " entered?");
 }
 
 }  // namespace
@@ -140,19 +174,23 @@ std::vector<std::string> entry_cautions(const MODE_ROW& row,
                                         const CALCULATION_RECORD& record) {
   std::vector<std::string> cautions;
   for (const PROMPT& prompt : row.prompts) {
-    if (!prompt.plausible) continue;
-    const PLAUSIBLE_RANGE& usual = *prompt.plausible;
-    const double value = record.*prompt.slot;
-    if (usual.range.holds(value) || (usual.zero_is_usual && value == 0.0)) {
-      continue;
+    if (auto caution = plausible_caution(prompt, record)) {
+      cautions.push_back(*caution);
     }
-    const bool below = value < usual.range.low;
-    cautions.push_back(entry_name(prompt, value) + " " +
-                       std::string(below ? usual.below : usual.above));
+    if (prompt.lowest_for_age) {
+      if (auto caution = age_caution(prompt, *prompt.lowest_for_age, record)) {
+        cautions.push_back(*caution);
+      }
+    }
+    if (prompt.flow) {
+      if (auto caution =
+              flow_caution(prompt, *prompt.flow, record.*prompt.slot)) {
+        cautions.push_back(*caution);
+      }
+    }
   }
-  if (auto caution = body_mass_index_caution(row.body_size, record)) {
-    cautions.push_back(*caution);
-  }
+  const std::vector<std::string> of_patient = patient_cautions(row, record);
+  cautions.insert(cautions.end(), of_patient.begin(), of_patient.end());
   return cautions;
 }
 

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a numeric entry may be. A hard limit refuses an entry that no patient
 // can have (the entry is asked for again, with a message naming the likely
-// slip); a plausible range accepts the entry but adds a caution line after
-// the report. Both are data of the prompt's row; this file holds their types
-// and the checks, not the limits themselves.
+// slip); a plausible range accepts the entry but adds a caution line to the
+// report. Beyond the ranges of single entries, a row may weigh entries
+// against each other (a creatinine against the age, a child's height against
+// the growth references, a weight against the patient type) and its result
+// against what kidneys can give. All are data of the mode's row; this file
+// holds their types and the checks, not the limits themselves.
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +49,30 @@ struct PLAUSIBLE_RANGE {
   bool zero_is_usual = false;  // 0 is a real value (anuria, no excretion).
 };
 
+// The lowest usual value of an entry from an age (years) on, up to the next
+// band's age.
+struct AGE_BAND {
+  double from_years;
+  double lowest;
+};
+
+// A lower end of the usual range that moves with the patient's age (the
+// record's age, in years): below it a caution naming the slip.
+struct AGE_LOWER_END {
+  std::span<const AGE_BAND> bands;  // By age, the first from 0.
+  // The slip below the end. Empty: the age entered in months where the value
+  // would be usual at that age, else a misplaced decimal point.
+  std::string_view slip = {};
+};
+
+// The usual range of a flow entered per minute, hour or day (mL), given per
+// minute: outside it the caution names the time base at which the value
+// would be usual. 0 is anuria, a real value.
+struct FLOW_RANGE {
+  ENTRY_RANGE per_minute;
+  double minutes;  // Of the prompt's time base: 1, 60 or 1440.
+};
+
 // A limit that depends on an earlier entry of the same calculation: the
 // message when the value is refused, or nothing.
 using ENTRY_CHECK = std::optional<std::string> (*)(
@@ -55,8 +83,8 @@ std::optional<std::string> refusal(const PROMPT& prompt,
                                    const CALCULATION_RECORD& record,
                                    double value);
 
-// The caution lines of a calculation's entries, in prompt order, then the
-// body mass index of its height and weight where it has both. Called before
+// The caution lines of a calculation's entries, in prompt order, then those
+// of the row that weigh several entries (patient_cautions.h). Called before
 // the formula, which may convert the entries in place.
 std::vector<std::string> entry_cautions(const MODE_ROW& row,
                                         const CALCULATION_RECORD& record);

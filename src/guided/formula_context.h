@@ -11,8 +11,12 @@ struct FORMULA_CONTEXT {
       category_text;  // First classification: BMI or Kaup zone, GFR stage.
   std::string category_text_2;  // Second classification: BMI prime zone.
   std::string line_break = "\r\n";
-  // Caution lines the formula adds after its report.
+  // Cautions about the result, shown with the cautions of the entries under
+  // the report's title line.
   std::vector<std::string> cautions;
+  // Advice that holds whatever the entries (drug dosing's choice between the
+  // dose and the interval): shown after the report, in the caution colour.
+  std::vector<std::string> notes;
   // Why the entries give no result, when they give none; the report then
   // says so instead of showing a number.
   std::string no_result;

@@ -6,6 +6,7 @@
 #include "app/fixed_texts.h"
 #include "app/main_window.h"
 #include "app/text_routines.h"
+#include "guided/announcement.h"
 #include "guided/formula_dispatch.h"
 #include "guided/mode_table.h"
 
@@ -26,42 +27,39 @@ constexpr int molecular_weight_first_prompt_line = 4;
 // measurement, and near the subnormal doubles (below about 2.2e-308).
 constexpr double smallest_entry = 1e-300;
 
-// The caution lines after a report, one empty line between: nothing when
-// there are none.
-std::string caution_lines(const std::string& report,
-                          const std::vector<std::string>& cautions) {
-  if (cautions.empty()) return {};
-  const std::string line_break(fixed_text::line_break_text);
-  std::string text;
-  if (!report.ends_with(line_break + line_break)) {
-    text += report.ends_with(line_break) ? line_break : line_break + line_break;
+// Where a finished calculation's cautions stand: directly under the log's
+// second line, the title line ("MODE : ..."; a molecular-weight conversion's
+// "RESULT : ..."), so that they are in view whatever the report's length.
+constexpr int caution_line_index = 2;
+
+// The lines of texts wrapped to the log's width, each text led by lead.
+std::vector<std::string> wrapped_lines(const std::vector<std::string>& texts,
+                                       std::string_view lead) {
+  std::vector<std::string> lines;
+  for (const std::string& text : texts) {
+    for (std::string& line :
+         wrap_text(std::string(lead) + text, log_line_width)) {
+      lines.push_back(std::move(line));
+    }
   }
-  for (std::size_t i = 0; i < cautions.size(); ++i) {
-    if (i > 0) text += line_break;
-    text += cautions[i];
-  }
-  return text;
+  return lines;
 }
 
-// Whether a report shows a value that is not a finite number anywhere: a
-// word "inf" or "nan", as format_number writes them, with or without a sign.
-// A value of a report line is never a word of letters otherwise.
-bool shows_non_finite(std::string_view report) {
-  const auto is_letter = [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-  };
-  for (std::size_t start = 0; start < report.size();) {
-    if (!is_letter(report[start])) {
-      ++start;
-      continue;
-    }
-    std::size_t end = start;
-    while (end < report.size() && is_letter(report[end])) ++end;
-    const std::string_view word = report.substr(start, end - start);
-    if (word == "inf" || word == "nan" || word == "infinity") return true;
-    start = end;
+// The report's end after one empty line: its notes in the caution colour,
+// then its method.
+void append_report_end(LOG_CONTROL& log, const std::vector<std::string>& notes,
+                       std::string_view method) {
+  std::vector<std::string> method_lines;
+  if (!method.empty()) {
+    method_lines = wrapped_lines({std::string(method)}, "Method: ");
   }
-  return false;
+  if (notes.empty() && method_lines.empty()) return;
+  if (!log.line(log.line_count() - 1).text.empty()) {
+    log.insert_lines(log.line_count(), {""});
+  }
+  log.insert_lines(log.line_count(), wrapped_lines(notes, ""),
+                   coloured(caution_colour));
+  log.insert_lines(log.line_count(), method_lines);
 }
 
 // Why a calculation shows no result: the formula's own reason, or a value
@@ -74,7 +72,7 @@ std::string no_result_reason(const MODE_ROW& row,
                              const CALCULATION_RECORD& record) {
   if (!context.no_result.empty()) return context.no_result;
   const double result = parse_number(record.result_text);
-  if (!std::isfinite(result) || shows_non_finite(record.report_text)) {
+  if (!std::isfinite(result) || shows_non_finite_value(record.report_text)) {
     return "these entries do not give a finite value.";
   }
   if (row.family == MODE_FAMILY::one_shot) return {};
@@ -146,29 +144,69 @@ void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::abandon_calculation() {
 bool QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::finish_calculation(
     const MODE_ROW& row, const std::string& report_start) {
   // The entries are judged before the formula, which may convert them.
-  report_cautions = entry_cautions(row, record);
+  std::vector<std::string> cautions = entry_cautions(row, record);
   const FORMULA_CONTEXT context = formula_dispatch(mode, step, record);
   mode = idle_mode;
   step = idle_step;
   const std::string no_result = no_result_reason(row, context, record);
-  // The formula's cautions speak of its result.
+  // A result that no kidney gives, then the formula's cautions and notes,
+  // speak of the result.
+  std::vector<std::string> notes;
   if (no_result.empty()) {
-    report_cautions.insert(report_cautions.end(), context.cautions.begin(),
-                           context.cautions.end());
-  }
-  if (!no_result.empty()) {
+    if (auto caution = result_caution(row, record)) {
+      cautions.push_back(*caution);
+    }
+    cautions.insert(cautions.end(), context.cautions.begin(),
+                    context.cautions.end());
+    notes = context.notes;
+  } else {
     record.result_text.clear();
     record.report_text = "No result: " + no_result;
   }
+  report_cautions = cautions;
+  report_cautions.insert(report_cautions.end(), notes.begin(), notes.end());
   show_result(record.result_text);
-  const std::string text = report_start + record.report_text;
-  log_control.set_text(text + caution_lines(text, report_cautions));
-  const int first_caution =
-      log_control.line_count() - static_cast<int>(report_cautions.size());
-  for (int line = first_caution; line < log_control.line_count(); ++line) {
-    log_control.colour_line(line, caution_colour);
+  if (no_result.empty()) {
+    log_control.set_text(report_start + record.report_text);
+    mark_report(row);
+  } else {
+    // The reason is the core's own sentence: wrapped like a caution, and
+    // marked whole.
+    const std::vector<std::string> reason =
+        wrap_text(record.report_text, log_line_width);
+    // A molecular-weight conversion's log starts with its report, as the
+    // result line would: after one empty line.
+    log_control.set_text(report_start.empty() ? "\r\n" : report_start);
+    const int first = log_control.line_count() - 1;
+    log_control.insert_lines(first, reason, coloured(highlight_colour));
   }
+  append_report_end(log_control, notes, row.method);
+  log_control.insert_lines(caution_line_index,
+                           wrapped_lines(cautions, "CAUTION: "),
+                           coloured(caution_colour));
+  announce(
+      report_announcement(log_control, record.result_text, cautions, notes));
   return no_result.empty();
+}
+
+void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::mark_report(const MODE_ROW& row) {
+  switch (row.family) {
+    case MODE_FAMILY::prompted:
+      if (!row.shortened_title_line.empty()) {
+        replace_log_line_1(log_control, std::string(row.shortened_title_line));
+      }
+      for (int line : row.marked_lines) {
+        output_log.mark_prompt_line(log_control, line);
+      }
+      return;
+    case MODE_FAMILY::molecular_weight:
+      mark_second_log_line(log_control);
+      return;
+    case MODE_FAMILY::one_shot:
+      output_log.mark_prompt_line(log_control, 1);
+      output_log.mark_prompt_line(log_control, 2);
+      return;
+  }
 }
 
 void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::step_routine() {
@@ -200,6 +238,7 @@ void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::prompted_step(const MODE_ROW& row) {
     log_control.set_text(mode_header(row) + row.input_list());
     services.focus_input_line();
     output_log.select_prompt_line(log_control, 1);
+    announce(highlighted_line(log_control));
     return;
   }
   const auto index = row.prompt_of_step(step);
@@ -235,16 +274,7 @@ void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::prompted_step(const MODE_ROW& row) {
   }
   if (last) {
     // The input list with its values gives way to the report.
-    if (!finish_calculation(row, report_header(row))) {
-      output_log.mark_prompt_line(log_control, 1);
-      return;
-    }
-    if (!row.shortened_title_line.empty()) {
-      replace_log_line_1(log_control, std::string(row.shortened_title_line));
-    }
-    for (int line : row.marked_lines) {
-      output_log.mark_prompt_line(log_control, line);
-    }
+    finish_calculation(row, report_header(row));
     return;
   }
   step = row.prompts[static_cast<std::size_t>(n)].step_code;
@@ -253,6 +283,7 @@ void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::prompted_step(const MODE_ROW& row) {
       log_control, n,
       row.list_line(n) + std::string(fixed_text::equals_text) + shown);
   output_log.select_prompt_line(log_control, n + 1);
+  announce(highlighted_line(log_control));
 }
 
 void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::refuse_entry(
@@ -288,6 +319,7 @@ void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::molecular_weight_step(
                          "\r\n\r\n" + row.input_list());
     services.focus_input_line();
     select_log_line(log_control, molecular_weight_first_prompt_line);
+    announce(highlighted_line(log_control));
   } else if (step == weight.step_code || step == value.step_code) {
     const PROMPT& prompt = step == weight.step_code ? weight : value;
     const ENTRY_TEXT entry = read_entry(prompt, text);
@@ -300,10 +332,10 @@ void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::molecular_weight_step(
       step = value.step_code;
       input_line.clear();
       select_log_line(log_control, molecular_weight_first_prompt_line + 1);
+      announce(highlighted_line(log_control));
       return;
     }
     finish_calculation(row, "");
-    mark_second_log_line(log_control);
   }
 }
 
@@ -343,8 +375,6 @@ void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::one_shot_conversion(
   mode = row.mode;
   record.*conversion.input = value;
   finish_calculation(row, report_header(row));
-  output_log.mark_prompt_line(log_control, 1);
-  output_log.mark_prompt_line(log_control, 2);
 }
 
 void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::guided_step_back() {
@@ -362,6 +392,7 @@ void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::guided_step_back() {
       } else {
         output_log.select_prompt_line(log_control, *index);
       }
+      announce(highlighted_line(log_control));
     }
   }
   if (row->back_clears_operator)

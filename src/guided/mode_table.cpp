@@ -31,17 +31,11 @@ constexpr std::array<CHOICE, 2> weight_unit_choices = {{
     {2.0, 0.0, fixed_text::weight_unit_names[0]},
 }};
 
-PROMPT numeric(std::string_view text, int step_code, RECORD_SLOT slot) {
-  return {.text = text, .step_code = step_code, .slot = slot};
-}
-
 constexpr double no_end = std::numeric_limits<double>::infinity();
 
 // The entry limits. Hard limits are the extremes of real patients; a
 // plausible range is where the usual patient of the equation lies (sources
 // on the product's reference page).
-constexpr std::string_view far_above = "is far above the usual range.";
-constexpr std::string_view far_below = "is far below the usual range.";
 
 constexpr HARD_LIMIT height_cm_limit{{20.0, true, 300.0, true},
                                      "was it entered in metres?"};
@@ -59,14 +53,18 @@ constexpr HARD_LIMIT serum_mg_dl_limit{
 constexpr HARD_LIMIT haematocrit_limit{
     {1.0, true, 100.0, false},
     "was it entered as a fraction? (45 % is entered as 45)"};
-constexpr HARD_LIMIT above_zero{{0.0, false, no_end, false}};
+// A dose in any unit (mg, µg, units) is below a billion; a dosing interval
+// (hours) at most a year, the longest of depot preparations being months.
+constexpr double most_dose = 1e9;
+constexpr double most_interval_hours = 8784.0;
 
 constexpr PLAUSIBLE_RANGE adult_age(std::string_view below) {
   return {{18.0, true, no_end, false}, below, {}};
 }
 constexpr PLAUSIBLE_RANGE usual_haematocrit{
     {20.0, true, 65.0, true},
-    "is below the usual range (20 to 65 %).",
+    "is below the usual range (20 to 65 %): was a haemoglobin (g/dL) "
+    "entered?",
     "is above the usual range (20 to 65 %)."};
 
 // Nadler's formula was made for adults: about 35 kg (77 pounds) and over.
@@ -84,7 +82,8 @@ const PROMPT age_years_cockcroft_gault{
     .unit = "years",
     .hard = age_years_limit,
     .plausible = adult_age("is below the adult population of the "
-                           "Cockcroft-Gault equation (18 years and over).")};
+                           "Cockcroft-Gault equation (18 years and over): "
+                           "for children use CKiD U25 or EKFC.")};
 const PROMPT age_years_mdrd{
     .text = "Age (Years)",
     .step_code = 0,
@@ -94,7 +93,36 @@ const PROMPT age_years_mdrd{
     .hard =
         HARD_LIMIT{{0.0, false, 130.0, true}, {}, "was it entered in months?"},
     .plausible = adult_age("is below the adult population of the MDRD "
-                           "equation (18 years and over).")};
+                           "equation (18 years and over): for children use "
+                           "CKiD U25 or EKFC.")};
+// The lowest usual serum creatinine by age: the lower reference limits of
+// healthy children (CALIPER, Colantonio et al. 2012: birth to 14 days, 15
+// days to 2 years, 2 to 5, 5 to 12, 12 to 15, 15 to 19 years, the lower of
+// the two sexes), and from 18 years 0.35 mg/dL (31 µmol/L), far below the
+// adult reference limits. Sources on the product's reference page.
+constexpr double fifteen_days_in_years = 15.0 / 365.25;
+constexpr std::array<AGE_BAND, 7> lowest_creatinine_mg_dl = {{
+    {0.0, 0.32},
+    {fifteen_days_in_years, 0.10},
+    {2.0, 0.20},
+    {5.0, 0.31},
+    {12.0, 0.45},
+    {15.0, 0.49},
+    {18.0, 0.35},
+}};
+constexpr std::array<AGE_BAND, 7> lowest_creatinine_umol_l = {{
+    {0.0, 28.0},
+    {fifteen_days_in_years, 9.0},
+    {2.0, 18.0},
+    {5.0, 27.0},
+    {12.0, 40.0},
+    {15.0, 43.0},
+    {18.0, 31.0},
+}};
+
+// The serum creatinine of the calculations that take an age (years): a value
+// in mg/dL far below the usual range for the age asks about the age, one in
+// µmol/L about the unit.
 const PROMPT serum_mg_dl{
     .text = "Serum Creatinine (mg/dL)",
     .step_code = 8,
@@ -102,10 +130,12 @@ const PROMPT serum_mg_dl{
     .quantity = "Serum creatinine",
     .unit = "mg/dL",
     .hard = serum_mg_dl_limit,
-    .plausible = PLAUSIBLE_RANGE{
-        {0.0, false, 20.0, true},
-        {},
-        "is far above the usual range: was it entered in µmol/L?"}};
+    .plausible =
+        PLAUSIBLE_RANGE{{0.0, false, 20.0, true},
+                        {},
+                        "is far above the usual range: was it entered in "
+                        "µmol/L?"},
+    .lowest_for_age = AGE_LOWER_END{lowest_creatinine_mg_dl}};
 const PROMPT serum_umol_l{
     .text = "Serum Creatinine (µmol/L)",
     .step_code = 9,
@@ -113,10 +143,13 @@ const PROMPT serum_umol_l{
     .quantity = "Serum creatinine",
     .unit = "µmol/L",
     .hard = HARD_LIMIT{{0.0, false, 7072.0, true}},
-    .plausible = PLAUSIBLE_RANGE{
-        {10.0, true, no_end, false},
-        "is far below the usual range: was it entered in mg/dL?",
-        {}}};
+    .lowest_for_age =
+        AGE_LOWER_END{lowest_creatinine_umol_l, "was it entered in mg/dL?"}};
+// Drug dosing takes no age.
+PROMPT without_age_limit(PROMPT prompt) {
+  prompt.lowest_for_age = std::nullopt;
+  return prompt;
+}
 
 PROMPT height_cm_prompt(std::string_view text) {
   return {.text = text,
@@ -169,42 +202,58 @@ const PROMPT height_cm = height_cm_prompt("Height (centimeters)");
 const PROMPT weight_kg = weight_kg_prompt("Weight (kilograms)");
 const PROMPT height_feet = feet_prompt("Height (feet)");
 const PROMPT height_inches = inches_part_prompt("Height (inches)");
+// The values of the universal conversions: above 0, and below 100 g/dL
+// (100,000 mg/dL) or 2 mol/L (2,000,000 µmol/L), beyond any substance
+// dissolved in blood or urine (the most concentrated urine is about 1.4
+// osmol/kg in all).
+constexpr double most_mg_dl = 100000.0;
+constexpr double most_umol_l = 2000000.0;
+// The largest plasma proteins and their multimers weigh millions of g/mol.
+constexpr double most_molecular_weight = 1e8;
 const PROMPT molecular_weight_prompt{
     .text = "Molecular Weight (g/mol)",
     .step_code = 21,
     .slot = &R::molecular_weight,
     .quantity = "Molecular weight",
     .unit = "g/mol",
-    .hard = HARD_LIMIT{{1.0, true, no_end, false}}};
+    .hard = HARD_LIMIT{{1.0, true, most_molecular_weight, true}}};
 const PROMPT select_sex = {.text = "Select Sex (1:Male 2:Female)",
                            .step_code = 4,
                            .slot = &R::sex,
                            .choices = sex_choices,
                            .message = fixed_text::select_sex_text};
 
-// The urine output of the dosing modes, by time base: 0 is anuria.
+// The urine output of the dosing modes, by time base: 0 is anuria. The
+// usual flow runs from near-anuria to the polyuria of diabetes insipidus, the
+// most 200 mL/min (288 L/day) in any time base.
+constexpr ENTRY_RANGE usual_urine_flow{0.2, true, 15.0, true};
+constexpr double most_urine_flow = 200.0;
 PROMPT urine_output(std::string_view text, int step_code, RECORD_SLOT slot,
-                    std::string_view unit, double most, PLAUSIBLE_RANGE usual) {
-  usual.zero_is_usual = true;
+                    std::string_view unit, double minutes) {
   return {.text = text,
           .step_code = step_code,
           .slot = slot,
           .quantity = "Urine output",
           .unit = unit,
-          .hard = HARD_LIMIT{{0.0, true, most, true}},
-          .plausible = usual};
+          .hard = HARD_LIMIT{{0.0, true, most_urine_flow * minutes, true}},
+          .flow = FLOW_RANGE{usual_urine_flow, minutes}};
 }
 
 std::vector<PROMPT> drug_dosing_prompts(PROMPT urine_output_prompt) {
   return {height_cm,
           weight_kg,
-          serum_mg_dl,
+          without_age_limit(serum_mg_dl),
           {.text = "Urine Creatinine (mg/dL)",
            .step_code = 10,
            .slot = &R::urine_creatinine_mg_dl,
            .quantity = "Urine creatinine",
            .unit = "mg/dL",
-           .hard = HARD_LIMIT{{0.0, false, 1000.0, true}}},
+           .hard = HARD_LIMIT{{0.0, false, 1000.0, true}},
+           .plausible = PLAUSIBLE_RANGE{{15.0, true, no_end, false},
+                                        "is far below the usual range (15 "
+                                        "mg/dL and over): was it entered in "
+                                        "mmol/L, or is it the serum value?",
+                                        {}}},
           urine_output_prompt,
           {.text = "Urinary excretion rate of free drug (%)",
            .step_code = 17,
@@ -222,12 +271,16 @@ std::vector<PROMPT> drug_dosing_prompts(PROMPT urine_output_prompt) {
            .step_code = 15,
            .slot = &R::normal_dose,
            .quantity = "Normal dose",
-           .hard = above_zero},
+           .hard = HARD_LIMIT{{0.0, false, most_dose, true}}},
           {.text = "Dosing interval for normal kidney patients",
            .step_code = 16,
            .slot = &R::normal_interval,
            .quantity = "Normal dosing interval",
-           .hard = above_zero}};
+           .hard = HARD_LIMIT{{0.0, false, most_interval_hours, true}},
+           .plausible = PLAUSIBLE_RANGE{{0.0, false, 168.0, true},
+                                        {},
+                                        "is above 168 (a week in hours): were "
+                                        "the dose and the interval swapped?"}}};
 }
 
 constexpr std::string_view bmi_popup = "Body Mass Index (BMI)";
@@ -287,7 +340,8 @@ PROMPT age_years_prompt(HARD_LIMIT hard, PLAUSIBLE_RANGE plausible) {
 }
 const PROMPT age_years_ckd_epi = age_years_prompt(
     age_years_limit, adult_age("is below the adult population of the CKD-EPI "
-                               "equations (18 years and over)."));
+                               "equations (18 years and over): for children "
+                               "use CKiD U25 or EKFC."));
 // EKFC takes the logarithm of the age up to 25 years, so 0 is refused; it was
 // validated from 2 to 100 years.
 const PROMPT age_years_ekfc = age_years_prompt(
@@ -308,7 +362,8 @@ const PROMPT age_years_ckid_u25 = age_years_prompt(
                     "is above the ages the CKiD U25 equation was made for (1 "
                     "to 25 years): use an adult equation."});
 // Cystatin C in mg/L: 1 mg/L is about 75 nmol/L, so a value in nmol/L is
-// refused or, from 8 to 20, cautioned.
+// refused; from 8 to 20 mg/L it is far above any patient's, and below 0.3
+// mg/L far below any age's.
 const PROMPT serum_cystatin_c{
     .text = "Serum Cystatin C (mg/L)",
     .step_code = 34,
@@ -319,9 +374,10 @@ const PROMPT serum_cystatin_c{
                        {},
                        "was it entered in nmol/L? (1 mg/L is about 75 nmol/L)"},
     .plausible = PLAUSIBLE_RANGE{
-        {0.0, false, 8.0, true},
-        {},
-        "is far above the usual range: was it entered in nmol/L?"}};
+        {0.3, true, 8.0, true},
+        "is far below the usual range at any age (0.3 mg/L and over): is the "
+        "decimal point in its place?",
+        "is far above the usual range."}};
 // The Devine weight is defined from five feet (152.4 cm); below about 100 cm
 // it turns meaningless and then negative, and the mode is for adults.
 const PROMPT height_cm_devine{
@@ -338,6 +394,112 @@ const PROMPT height_cm_devine{
         "is below five feet (152.4 cm), the shortest height of the Devine "
         "ideal body weight: the ideal and adjusted weights are extrapolated.",
         {}}};
+
+// How each family computes its result, for the report's last line: the
+// equation and a short citation from the reference page.
+constexpr std::string_view bmi_universal_method =
+    "body mass index with the WHO classification (WHO Technical Report "
+    "Series 894, 2000) and BMI prime (Gadzik, Conn Med 2006)";
+constexpr std::string_view bmi_japan_method =
+    "body mass index with the classification of the Japan Society for the "
+    "Study of Obesity (Circ J 2002) and BMI prime (Gadzik, Conn Med 2006)";
+constexpr std::string_view bsa_method =
+    "the formulas of Boyd (1935), DuBois (Arch Intern Med 1916), Gehan and "
+    "George (Cancer Chemother Rep 1970), Haycock (J Pediatr 1978) and "
+    "Mosteller (N Engl J Med 1987), and their mean";
+constexpr std::string_view blood_volume_method =
+    "Nadler equation (Nadler, Surgery 1962)";
+constexpr std::string_view kaup_method =
+    "Kaup index (Kaup, 1921) with the zone limits by age of Japanese "
+    "child-care practice";
+constexpr std::string_view cockcroft_gault_method =
+    "Cockcroft-Gault equation (Cockcroft, Nephron 1976)";
+constexpr std::string_view mdrd_black_method =
+    "four-variable MDRD Study equation with the race factor, constant 186 "
+    "(Levey, Ann Intern Med 1999; J Am Soc Nephrol 2000)";
+constexpr std::string_view mdrd_other_method =
+    "four-variable MDRD Study equation, constant 186 (Levey, Ann Intern Med "
+    "1999; J Am Soc Nephrol 2000)";
+constexpr std::string_view japanese_gfr_method =
+    "Japanese eGFR equation (Matsuo, Am J Kidney Dis 2009)";
+constexpr std::string_view chinese_gfr_method =
+    "modified MDRD equation for Chinese patients (Ma, J Am Soc Nephrol 2006)";
+constexpr std::string_view dosing_method =
+    "creatinine clearance from a timed urine collection and the "
+    "Giusti-Hayton dose adjustment (Giusti, Drug Intell Clin Pharm 1973; "
+    "Tozer, J Pharmacokinet Biopharm 1974)";
+constexpr std::string_view molar_conversion_method =
+    "µmol/L = mg/dL × 10000 ÷ molecular weight (g/mol)";
+constexpr std::string_view molar_conversion_from_method =
+    "mg/dL = µmol/L × molecular weight (g/mol) ÷ 10000";
+constexpr std::string_view blood_loss_method =
+    "allowable blood loss, simple form: estimated blood volume × (initial "
+    "− lowest haematocrit) ÷ initial haematocrit (see Gross, Anesthesiology "
+    "1983)";
+constexpr std::string_view ckd_epi_2021_method =
+    "CKD-EPI 2021 creatinine equation (Inker, N Engl J Med 2021); GFR "
+    "categories of KDIGO 2024 (Kidney Int 2024)";
+constexpr std::string_view ckd_epi_cystatin_method =
+    "CKD-EPI 2012 cystatin C equation (Inker, N Engl J Med 2012); GFR "
+    "categories of KDIGO 2024 (Kidney Int 2024)";
+constexpr std::string_view ckd_epi_combined_method =
+    "CKD-EPI 2021 creatinine-cystatin C equation (Inker, N Engl J Med 2021); "
+    "GFR categories of KDIGO 2024 (Kidney Int 2024)";
+constexpr std::string_view ekfc_method =
+    "EKFC creatinine equation (Pottel, Ann Intern Med 2021); GFR categories "
+    "of KDIGO 2024 (Kidney Int 2024)";
+constexpr std::string_view ckid_u25_method =
+    "CKiD U25 creatinine equation (Pierce, Kidney Int 2021); GFR categories "
+    "of KDIGO 2024 (Kidney Int 2024)";
+constexpr std::string_view dosing_weights_method =
+    "Cockcroft-Gault equation (Cockcroft, Nephron 1976) with the ideal body "
+    "weight of Devine (Drug Intell Clin Pharm 1974) and the adjusted body "
+    "weight of Bauer (Eur J Clin Pharmacol 1983)";
+constexpr std::string_view not_indexed_method =
+    "CKD-EPI 2021 creatinine equation (Inker, N Engl J Med 2021) × DuBois "
+    "body surface area (Arch Intern Med 1916) ÷ 1.73; GFR categories of "
+    "KDIGO 2024 (Kidney Int 2024)";
+// Results that no kidney gives: each names the entries of its mode that
+// could cause it.
+constexpr std::string_view umol_l_slip =
+    "was the serum creatinine entered in mg/dL?";
+constexpr std::string_view mg_dl_slip =
+    "is the decimal point of the serum creatinine in its place?";
+std::vector<RESULT_LIMIT> gfr_limit(std::string_view name,
+                                    CREATININE_UNIT creatinine) {
+  return {
+      {&R::gfr, name, "mL/min/1.73m²",
+       creatinine.slot == creatinine_umol_l.slot ? umol_l_slip : mg_dl_slip}};
+}
+std::vector<RESULT_LIMIT> clearance_limit(std::string_view slip) {
+  return {{&R::creatinine_clearance, "Creatinine clearance", "mL/min", slip}};
+}
+constexpr std::string_view cockcroft_gault_mg_dl_slip =
+    "is the decimal point of the serum creatinine in its place, and was the "
+    "weight entered in kilograms?";
+constexpr std::string_view cockcroft_gault_umol_l_slip =
+    "was the serum creatinine entered in mg/dL, or the weight in pounds?";
+constexpr std::string_view dosing_creatinine_slip =
+    "were both creatinines entered in mg/dL (a urine creatinine in mmol/L, or "
+    "the serum value in the urine field)?";
+
+// The usual weights of the blood-loss patient types (sources on the
+// product's reference page): premature neonates by the Fenton preterm growth
+// chart, full-term neonates and infants by the WHO weight-for-age standard
+// (−4 to +4 SD from birth to 28 days, and from 1 to 12 months), adults from
+// 35 kg (as for Nadler's formula) with no upper end below the hard limit.
+constexpr std::array<TYPE_WEIGHT, 5> patient_type_weights = {{
+    {25.0, 0.3, 5.0, "a premature neonate"},
+    {26.0, 1.5, 7.5, "a full-term neonate"},
+    {27.0, 2.0, 15.0, "an infant"},
+    {28.0, 35.0, no_end, "an adult man"},
+    {29.0, 35.0, no_end, "an adult woman"},
+}};
+
+// In obesity the actual weight overstates the clearance (Winter et al. 2012).
+constexpr std::string_view obesity_note =
+    "In obesity the actual weight overestimates clearance: the adjusted body "
+    "weight is usually used.";
 
 // The rows in menu order.
 std::vector<MODE_ROW> build_mode_table() {
@@ -386,7 +548,9 @@ std::vector<MODE_ROW> build_mode_table() {
                     .check = &lowest_haematocrit}},
        .marked_lines = {1, 2},
        .formula = &allowable_blood_loss_formula,
-       .slug = "abl"},
+       .type_weights = patient_type_weights,
+       .slug = "abl",
+       .method = blood_loss_method},
 
       // Body mass index: the menus show the universal metric mode first.
       {.mode = 1,
@@ -398,7 +562,8 @@ std::vector<MODE_ROW> build_mode_table() {
        .marked_lines = {1, 2},
        .formula = &bmi_universal_metric,
        .body_size = BODY_SIZE::centimetres_kilograms,
-       .slug = "bmi-cm-kg"},
+       .slug = "bmi-cm-kg",
+       .method = bmi_universal_method},
       {.mode = 0,
        .menu_130_command = 32824,
        .menu_131_command = 32788,
@@ -408,7 +573,8 @@ std::vector<MODE_ROW> build_mode_table() {
        .marked_lines = {1, 2},
        .formula = &bmi_japan_metric,
        .body_size = BODY_SIZE::centimetres_kilograms,
-       .slug = "bmi-japan-cm-kg"},
+       .slug = "bmi-japan-cm-kg",
+       .method = bmi_japan_method},
       {.mode = 3,
        .menu_130_command = 32825,
        .menu_131_command = 32789,
@@ -420,7 +586,8 @@ std::vector<MODE_ROW> build_mode_table() {
        .marked_lines = {1, 2},
        .formula = &bmi_universal_feet_inches,
        .body_size = BODY_SIZE::feet_inches_pounds,
-       .slug = "bmi-ft-in-lb"},
+       .slug = "bmi-ft-in-lb",
+       .method = bmi_universal_method},
       {.mode = 2,
        .menu_130_command = 32826,
        .menu_131_command = 32790,
@@ -438,7 +605,8 @@ std::vector<MODE_ROW> build_mode_table() {
        .marked_lines = {1, 2},
        .formula = &bmi_universal_inches,
        .body_size = BODY_SIZE::inches_pounds,
-       .slug = "bmi-in-lb"},
+       .slug = "bmi-in-lb",
+       .method = bmi_universal_method},
 
       // Body surface area: the report's title line is shortened.
       {.mode = 41,
@@ -454,7 +622,8 @@ std::vector<MODE_ROW> build_mode_table() {
        .shortened_title_line = "MODE : Body Surface Area (BSA)",
        .formula = &bsa_metric,
        .body_size = BODY_SIZE::centimetres_kilograms,
-       .slug = "bsa-cm-kg"},
+       .slug = "bsa-cm-kg",
+       .method = bsa_method},
       {.mode = 42,
        .menu_130_command = 32908,
        .menu_131_command = 32903,
@@ -468,7 +637,8 @@ std::vector<MODE_ROW> build_mode_table() {
        .shortened_title_line = "MODE : Body Surface Area (BSA)",
        .formula = &bsa_feet_inches,
        .body_size = BODY_SIZE::feet_inches_pounds,
-       .slug = "bsa-ft-in-lb"},
+       .slug = "bsa-ft-in-lb",
+       .method = bsa_method},
 
       {.mode = 43,
        .menu_130_command = 32912,
@@ -487,7 +657,8 @@ std::vector<MODE_ROW> build_mode_table() {
            BLOOD_VOLUME_PARAMETERS{convert_from_metric, &R::height_cm,
                                    "centimeters", &R::weight_kg, "kilograms"},
        .body_size = BODY_SIZE::centimetres_kilograms,
-       .slug = "ebv-cm-kg"},
+       .slug = "ebv-cm-kg",
+       .method = blood_volume_method},
       {.mode = 44,
        .menu_130_command = 32913,
        .menu_131_command = 32910,
@@ -506,7 +677,8 @@ std::vector<MODE_ROW> build_mode_table() {
            BLOOD_VOLUME_PARAMETERS{join_feet_and_inches, &R::height_in,
                                    "inches", &R::weight_lb, "pounds"},
        .body_size = BODY_SIZE::feet_inches_pounds,
-       .slug = "ebv-ft-in-lb"},
+       .slug = "ebv-ft-in-lb",
+       .method = blood_volume_method},
 
       {.mode = 27,
        .menu_130_command = 32855,
@@ -518,7 +690,9 @@ std::vector<MODE_ROW> build_mode_table() {
        .marked_lines = {1},
        .formula = &kaup_metric,
        .body_size = BODY_SIZE::centimetres_kilograms,
-       .slug = "kaup-cm-kg"},
+       .growth = GROWTH_CHECK{AGE_UNIT::months, false},
+       .slug = "kaup-cm-kg",
+       .method = kaup_method},
       {.mode = 28,
        .menu_130_command = 32857,
        .menu_131_command = 32862,
@@ -530,7 +704,9 @@ std::vector<MODE_ROW> build_mode_table() {
        .marked_lines = {1, 2},
        .formula = &kaup_feet_inches,
        .body_size = BODY_SIZE::feet_inches_pounds,
-       .slug = "kaup-ft-in-lb"},
+       .growth = GROWTH_CHECK{AGE_UNIT::months, false},
+       .slug = "kaup-ft-in-lb",
+       .method = kaup_method},
 
       {.mode = 4,
        .menu_130_command = 32830,
@@ -543,7 +719,9 @@ std::vector<MODE_ROW> build_mode_table() {
        .formula = &creatinine_clearance_formula,
        .parameters = CLEARANCE_PARAMETERS{1.0, &R::serum_creatinine_mg_dl, 72.0,
                                           male_clearance_range},
-       .slug = "ccr-male-mgdl"},
+       .result_limits = clearance_limit(cockcroft_gault_mg_dl_slip),
+       .slug = "ccr-male-mgdl",
+       .method = cockcroft_gault_method},
       {.mode = 5,
        .menu_130_command = 32831,
        .menu_131_command = 32783,
@@ -555,7 +733,9 @@ std::vector<MODE_ROW> build_mode_table() {
        .formula = &creatinine_clearance_formula,
        .parameters = CLEARANCE_PARAMETERS{0.85, &R::serum_creatinine_mg_dl,
                                           72.0, female_clearance_range},
-       .slug = "ccr-female-mgdl"},
+       .result_limits = clearance_limit(cockcroft_gault_mg_dl_slip),
+       .slug = "ccr-female-mgdl",
+       .method = cockcroft_gault_method},
       {.mode = 6,
        .menu_130_command = 32832,
        .menu_131_command = 32797,
@@ -567,7 +747,9 @@ std::vector<MODE_ROW> build_mode_table() {
        .formula = &creatinine_clearance_formula,
        .parameters = CLEARANCE_PARAMETERS{1.23, &R::serum_creatinine_umol_l,
                                           1.0, male_clearance_range},
-       .slug = "ccr-male-umol"},
+       .result_limits = clearance_limit(cockcroft_gault_umol_l_slip),
+       .slug = "ccr-male-umol",
+       .method = cockcroft_gault_method},
       {.mode = 7,
        .menu_130_command = 32833,
        .menu_131_command = 32798,
@@ -579,7 +761,9 @@ std::vector<MODE_ROW> build_mode_table() {
        .formula = &creatinine_clearance_formula,
        .parameters = CLEARANCE_PARAMETERS{1.04, &R::serum_creatinine_umol_l,
                                           1.0, female_clearance_range},
-       .slug = "ccr-female-umol"},
+       .result_limits = clearance_limit(cockcroft_gault_umol_l_slip),
+       .slug = "ccr-female-umol",
+       .method = cockcroft_gault_method},
 
       // The sixteen MDRD modes: the menu bar numbers their commands in mode
       // order.
@@ -592,7 +776,9 @@ std::vector<MODE_ROW> build_mode_table() {
        .marked_lines = {1},
        .formula = &gfr_formula,
        .parameters = GFR_PARAMETERS{SEX::male, &mdrd_black, creatinine_mg_dl},
-       .slug = "gfr-male-black-mgdl"},
+       .result_limits = gfr_limit("GFR", creatinine_mg_dl),
+       .slug = "gfr-male-black-mgdl",
+       .method = mdrd_black_method},
       {.mode = 9,
        .menu_130_command = 32835,
        .menu_131_command = 32787,
@@ -603,7 +789,9 @@ std::vector<MODE_ROW> build_mode_table() {
        .marked_lines = {1},
        .formula = &gfr_formula,
        .parameters = GFR_PARAMETERS{SEX::female, &mdrd_black, creatinine_mg_dl},
-       .slug = "gfr-female-black-mgdl"},
+       .result_limits = gfr_limit("GFR", creatinine_mg_dl),
+       .slug = "gfr-female-black-mgdl",
+       .method = mdrd_black_method},
       {.mode = 10,
        .menu_130_command = 32836,
        .menu_131_command = 32799,
@@ -614,7 +802,9 @@ std::vector<MODE_ROW> build_mode_table() {
        .marked_lines = {1},
        .formula = &gfr_formula,
        .parameters = GFR_PARAMETERS{SEX::male, &mdrd_black, creatinine_umol_l},
-       .slug = "gfr-male-black-umol"},
+       .result_limits = gfr_limit("GFR", creatinine_umol_l),
+       .slug = "gfr-male-black-umol",
+       .method = mdrd_black_method},
       {.mode = 11,
        .menu_130_command = 32837,
        .menu_131_command = 32800,
@@ -626,7 +816,9 @@ std::vector<MODE_ROW> build_mode_table() {
        .formula = &gfr_formula,
        .parameters =
            GFR_PARAMETERS{SEX::female, &mdrd_black, creatinine_umol_l},
-       .slug = "gfr-female-black-umol"},
+       .result_limits = gfr_limit("GFR", creatinine_umol_l),
+       .slug = "gfr-female-black-umol",
+       .method = mdrd_black_method},
       {.mode = 12,
        .menu_130_command = 32838,
        .menu_131_command = 32803,
@@ -638,7 +830,9 @@ std::vector<MODE_ROW> build_mode_table() {
        .formula = &gfr_formula,
        .parameters =
            GFR_PARAMETERS{SEX::male, &mdrd_japanese, creatinine_mg_dl},
-       .slug = "gfr-male-japanese-mgdl"},
+       .result_limits = gfr_limit("GFR", creatinine_mg_dl),
+       .slug = "gfr-male-japanese-mgdl",
+       .method = japanese_gfr_method},
       {.mode = 13,
        .menu_130_command = 32839,
        .menu_131_command = 32804,
@@ -650,7 +844,9 @@ std::vector<MODE_ROW> build_mode_table() {
        .formula = &gfr_formula,
        .parameters =
            GFR_PARAMETERS{SEX::female, &mdrd_japanese, creatinine_mg_dl},
-       .slug = "gfr-female-japanese-mgdl"},
+       .result_limits = gfr_limit("GFR", creatinine_mg_dl),
+       .slug = "gfr-female-japanese-mgdl",
+       .method = japanese_gfr_method},
       {.mode = 14,
        .menu_130_command = 32840,
        .menu_131_command = 32805,
@@ -662,7 +858,9 @@ std::vector<MODE_ROW> build_mode_table() {
        .formula = &gfr_formula,
        .parameters =
            GFR_PARAMETERS{SEX::male, &mdrd_japanese, creatinine_umol_l},
-       .slug = "gfr-male-japanese-umol"},
+       .result_limits = gfr_limit("GFR", creatinine_umol_l),
+       .slug = "gfr-male-japanese-umol",
+       .method = japanese_gfr_method},
       {.mode = 15,
        .menu_130_command = 32841,
        .menu_131_command = 32806,
@@ -674,7 +872,9 @@ std::vector<MODE_ROW> build_mode_table() {
        .formula = &gfr_formula,
        .parameters =
            GFR_PARAMETERS{SEX::female, &mdrd_japanese, creatinine_umol_l},
-       .slug = "gfr-female-japanese-umol"},
+       .result_limits = gfr_limit("GFR", creatinine_umol_l),
+       .slug = "gfr-female-japanese-umol",
+       .method = japanese_gfr_method},
       {.mode = 16,
        .menu_130_command = 32842,
        .menu_131_command = 32807,
@@ -685,7 +885,9 @@ std::vector<MODE_ROW> build_mode_table() {
        .marked_lines = {1},
        .formula = &gfr_formula,
        .parameters = GFR_PARAMETERS{SEX::male, &mdrd_chinese, creatinine_mg_dl},
-       .slug = "gfr-male-chinese-mgdl"},
+       .result_limits = gfr_limit("GFR", creatinine_mg_dl),
+       .slug = "gfr-male-chinese-mgdl",
+       .method = chinese_gfr_method},
       {.mode = 17,
        .menu_130_command = 32843,
        .menu_131_command = 32808,
@@ -697,7 +899,9 @@ std::vector<MODE_ROW> build_mode_table() {
        .formula = &gfr_formula,
        .parameters =
            GFR_PARAMETERS{SEX::female, &mdrd_chinese, creatinine_mg_dl},
-       .slug = "gfr-female-chinese-mgdl"},
+       .result_limits = gfr_limit("GFR", creatinine_mg_dl),
+       .slug = "gfr-female-chinese-mgdl",
+       .method = chinese_gfr_method},
       {.mode = 18,
        .menu_130_command = 32844,
        .menu_131_command = 32809,
@@ -709,7 +913,9 @@ std::vector<MODE_ROW> build_mode_table() {
        .formula = &gfr_formula,
        .parameters =
            GFR_PARAMETERS{SEX::male, &mdrd_chinese, creatinine_umol_l},
-       .slug = "gfr-male-chinese-umol"},
+       .result_limits = gfr_limit("GFR", creatinine_umol_l),
+       .slug = "gfr-male-chinese-umol",
+       .method = chinese_gfr_method},
       {.mode = 19,
        .menu_130_command = 32845,
        .menu_131_command = 32810,
@@ -721,7 +927,9 @@ std::vector<MODE_ROW> build_mode_table() {
        .formula = &gfr_formula,
        .parameters =
            GFR_PARAMETERS{SEX::female, &mdrd_chinese, creatinine_umol_l},
-       .slug = "gfr-female-chinese-umol"},
+       .result_limits = gfr_limit("GFR", creatinine_umol_l),
+       .slug = "gfr-female-chinese-umol",
+       .method = chinese_gfr_method},
       {.mode = 20,
        .menu_130_command = 32846,
        .menu_131_command = 32784,
@@ -731,7 +939,9 @@ std::vector<MODE_ROW> build_mode_table() {
        .marked_lines = {1},
        .formula = &gfr_formula,
        .parameters = GFR_PARAMETERS{SEX::male, &mdrd_other, creatinine_mg_dl},
-       .slug = "gfr-male-other-mgdl"},
+       .result_limits = gfr_limit("GFR", creatinine_mg_dl),
+       .slug = "gfr-male-other-mgdl",
+       .method = mdrd_other_method},
       {.mode = 21,
        .menu_130_command = 32847,
        .menu_131_command = 32785,
@@ -742,7 +952,9 @@ std::vector<MODE_ROW> build_mode_table() {
        .marked_lines = {1},
        .formula = &gfr_formula,
        .parameters = GFR_PARAMETERS{SEX::female, &mdrd_other, creatinine_mg_dl},
-       .slug = "gfr-female-other-mgdl"},
+       .result_limits = gfr_limit("GFR", creatinine_mg_dl),
+       .slug = "gfr-female-other-mgdl",
+       .method = mdrd_other_method},
       {.mode = 22,
        .menu_130_command = 32848,
        .menu_131_command = 32801,
@@ -753,7 +965,9 @@ std::vector<MODE_ROW> build_mode_table() {
        .marked_lines = {1},
        .formula = &gfr_formula,
        .parameters = GFR_PARAMETERS{SEX::male, &mdrd_other, creatinine_umol_l},
-       .slug = "gfr-male-other-umol"},
+       .result_limits = gfr_limit("GFR", creatinine_umol_l),
+       .slug = "gfr-male-other-umol",
+       .method = mdrd_other_method},
       {.mode = 23,
        .menu_130_command = 32849,
        .menu_131_command = 32802,
@@ -765,83 +979,89 @@ std::vector<MODE_ROW> build_mode_table() {
        .formula = &gfr_formula,
        .parameters =
            GFR_PARAMETERS{SEX::female, &mdrd_other, creatinine_umol_l},
-       .slug = "gfr-female-other-umol"},
+       .result_limits = gfr_limit("GFR", creatinine_umol_l),
+       .slug = "gfr-female-other-umol",
+       .method = mdrd_other_method},
 
       {.mode = 24,
        .menu_130_command = 32851,
        .menu_131_command = 32813,
        .popups = {tdm_popup, dosing_popup},
        .item_text = drug_item("Urine output per minute)"),
-       .prompts = drug_dosing_prompts(urine_output(
-           "Urine output per minute (mL)", 12, &R::urine_output_per_minute,
-           "mL/min", 200.0,
-           {{0.2, true, 15.0, true},
-            far_below,
-            "is far above the usual range: was an hourly or daily volume "
-            "entered?"})),
+       .prompts = drug_dosing_prompts(
+           urine_output("Urine output per minute (mL)", 12,
+                        &R::urine_output_per_minute, "mL/min", 1.0)),
        .marked_lines = {1, 2, 3},
        .formula = &drug_dosing_formula,
        .parameters = DOSING_PARAMETERS{&R::urine_output_per_minute, 1.0},
        .body_size = BODY_SIZE::centimetres_kilograms,
-       .slug = "drug-dosing-per-minute"},
+       .result_limits = clearance_limit(
+           "was an hourly or daily volume entered for the urine output per "
+           "minute, or a creatinine in another unit?"),
+       .slug = "drug-dosing-per-minute",
+       .method = dosing_method},
       {.mode = 25,
        .menu_130_command = 32852,
        .menu_131_command = 32814,
        .popups = {tdm_popup, dosing_popup},
        .item_text = drug_item("Urine output per hour)"),
-       .prompts = drug_dosing_prompts(urine_output(
-           "Urine output per hour (mL)", 13, &R::urine_output_per_hour, "mL/h",
-           12000.0,
-           {{10.0, true, 900.0, true},
-            "is far below the usual range: was a volume per minute entered?",
-            "is far above the usual range: was a daily volume entered?"})),
+       .prompts = drug_dosing_prompts(
+           urine_output("Urine output per hour (mL)", 13,
+                        &R::urine_output_per_hour, "mL/h", 60.0)),
        .marked_lines = {1, 2, 3},
        .formula = &drug_dosing_formula,
        .parameters = DOSING_PARAMETERS{&R::urine_output_per_hour, 60.0},
        .body_size = BODY_SIZE::centimetres_kilograms,
-       .slug = "drug-dosing-per-hour"},
+       .result_limits = clearance_limit(
+           "was a daily volume entered for the urine output per hour, or "
+           "a creatinine in another unit?"),
+       .slug = "drug-dosing-per-hour",
+       .method = dosing_method},
       {.mode = 26,
        .menu_130_command = 32853,
        .menu_131_command = 32815,
        .popups = {tdm_popup, dosing_popup},
        .item_text = drug_item("Urine output per day)"),
-       .prompts = drug_dosing_prompts(urine_output(
-           "Urine output per day (mL)", 14, &R::urine_output_per_day, "mL/day",
-           288000.0,
-           {{300.0, true, 20000.0, true},
-            "is far below the usual range: was an hourly volume entered?",
-            far_above})),
+       .prompts = drug_dosing_prompts(urine_output("Urine output per day (mL)",
+                                                   14, &R::urine_output_per_day,
+                                                   "mL/day", 1440.0)),
        .marked_lines = {1, 2, 3},
        .formula = &drug_dosing_formula,
        .parameters = DOSING_PARAMETERS{&R::urine_output_per_day, 1440.0},
        .body_size = BODY_SIZE::centimetres_kilograms,
-       .slug = "drug-dosing-per-day"},
+       .result_limits = clearance_limit(dosing_creatinine_slip),
+       .slug = "drug-dosing-per-day",
+       .method = dosing_method},
 
       {.mode = 46,
        .menu_130_command = 32930,
        .menu_131_command = 32940,
        .popups = {kidney_popup},
        .separator_before = true,
-       .item_text = "CKD-EPI 2021 Creatinine (Serum Creatinine mg/dL)",
+       .item_text = "CKD-EPI 2021 Creatinine (mg/dL)",
        .prompts = {age_years_ckd_epi, select_sex, serum_mg_dl},
        .marked_lines = {1, 2},
        .formula = &kidney_function_formula,
        .parameters =
            KIDNEY_FUNCTION_PARAMETERS{KIDNEY_EQUATION::ckd_epi_2021_creatinine,
                                       creatinine_mg_dl},
-       .slug = "egfr-ckd-epi-2021-mgdl"},
+       .result_limits = gfr_limit("eGFR", creatinine_mg_dl),
+       .slug = "egfr-ckd-epi-2021-mgdl",
+       .method = ckd_epi_2021_method},
       {.mode = 47,
        .menu_130_command = 32931,
        .menu_131_command = 32941,
        .popups = {kidney_popup},
-       .item_text = "CKD-EPI 2021 Creatinine (Serum Creatinine µmol/L)",
+       .item_text = "CKD-EPI 2021 Creatinine (µmol/L)",
        .prompts = {age_years_ckd_epi, select_sex, serum_umol_l},
        .marked_lines = {1, 2},
        .formula = &kidney_function_formula,
        .parameters =
            KIDNEY_FUNCTION_PARAMETERS{KIDNEY_EQUATION::ckd_epi_2021_creatinine,
                                       creatinine_umol_l},
-       .slug = "egfr-ckd-epi-2021-umol"},
+       .result_limits = gfr_limit("eGFR", creatinine_umol_l),
+       .slug = "egfr-ckd-epi-2021-umol",
+       .method = ckd_epi_2021_method},
       {.mode = 48,
        .menu_130_command = 32932,
        .menu_131_command = 32942,
@@ -852,13 +1072,16 @@ std::vector<MODE_ROW> build_mode_table() {
        .formula = &kidney_function_formula,
        .parameters =
            KIDNEY_FUNCTION_PARAMETERS{KIDNEY_EQUATION::ckd_epi_2012_cystatin_c},
-       .slug = "egfr-ckd-epi-cys-2012"},
+       .result_limits =
+           {{&R::gfr, "eGFR", "mL/min/1.73m²",
+             "is the decimal point of the cystatin C in its place?"}},
+       .slug = "egfr-ckd-epi-cys-2012",
+       .method = ckd_epi_cystatin_method},
       {.mode = 49,
        .menu_130_command = 32933,
        .menu_131_command = 32943,
        .popups = {kidney_popup},
-       .item_text = "CKD-EPI 2021 Creatinine and Cystatin C (Serum Creatinine "
-                    "mg/dL)",
+       .item_text = "CKD-EPI 2021 Creatinine-Cystatin C (mg/dL)",
        .prompts = {age_years_ckd_epi, select_sex, serum_mg_dl,
                    serum_cystatin_c},
        .marked_lines = {1, 2},
@@ -867,13 +1090,14 @@ std::vector<MODE_ROW> build_mode_table() {
            KIDNEY_FUNCTION_PARAMETERS{
                KIDNEY_EQUATION::ckd_epi_2021_creatinine_cystatin_c,
                creatinine_mg_dl},
-       .slug = "egfr-ckd-epi-cr-cys-2021-mgdl"},
+       .result_limits = gfr_limit("eGFR", creatinine_mg_dl),
+       .slug = "egfr-ckd-epi-cr-cys-2021-mgdl",
+       .method = ckd_epi_combined_method},
       {.mode = 50,
        .menu_130_command = 32934,
        .menu_131_command = 32944,
        .popups = {kidney_popup},
-       .item_text = "CKD-EPI 2021 Creatinine and Cystatin C (Serum Creatinine "
-                    "µmol/L)",
+       .item_text = "CKD-EPI 2021 Creatinine-Cystatin C (µmol/L)",
        .prompts = {age_years_ckd_epi, select_sex, serum_umol_l,
                    serum_cystatin_c},
        .marked_lines = {1, 2},
@@ -882,51 +1106,59 @@ std::vector<MODE_ROW> build_mode_table() {
            KIDNEY_FUNCTION_PARAMETERS{
                KIDNEY_EQUATION::ckd_epi_2021_creatinine_cystatin_c,
                creatinine_umol_l},
-       .slug = "egfr-ckd-epi-cr-cys-2021-umol"},
+       .result_limits = gfr_limit("eGFR", creatinine_umol_l),
+       .slug = "egfr-ckd-epi-cr-cys-2021-umol",
+       .method = ckd_epi_combined_method},
       {.mode = 51,
        .menu_130_command = 32935,
        .menu_131_command = 32945,
        .popups = {kidney_popup},
-       .item_text = "EKFC Creatinine (Serum Creatinine mg/dL)",
+       .item_text = "EKFC Creatinine (mg/dL)",
        .prompts = {age_years_ekfc, select_sex, serum_mg_dl},
        .marked_lines = {1, 2},
        .formula = &kidney_function_formula,
        .parameters =
            KIDNEY_FUNCTION_PARAMETERS{KIDNEY_EQUATION::ekfc_creatinine,
                                       creatinine_mg_dl},
-       .slug = "egfr-ekfc-mgdl"},
+       .result_limits = gfr_limit("eGFR", creatinine_mg_dl),
+       .slug = "egfr-ekfc-mgdl",
+       .method = ekfc_method},
       {.mode = 52,
        .menu_130_command = 32936,
        .menu_131_command = 32946,
        .popups = {kidney_popup},
-       .item_text = "EKFC Creatinine (Serum Creatinine µmol/L)",
+       .item_text = "EKFC Creatinine (µmol/L)",
        .prompts = {age_years_ekfc, select_sex, serum_umol_l},
        .marked_lines = {1, 2},
        .formula = &kidney_function_formula,
        .parameters =
            KIDNEY_FUNCTION_PARAMETERS{KIDNEY_EQUATION::ekfc_creatinine,
                                       creatinine_umol_l},
-       .slug = "egfr-ekfc-umol"},
+       .result_limits = gfr_limit("eGFR", creatinine_umol_l),
+       .slug = "egfr-ekfc-umol",
+       .method = ekfc_method},
       {.mode = 53,
        .menu_130_command = 32937,
        .menu_131_command = 32947,
        .popups = {kidney_popup},
-       .item_text = "CKiD U25 Creatinine, Children and Young Adults (Height : "
-                    "centimeters , Serum Creatinine mg/dL)",
+       .item_text = "CKiD U25 Creatinine, Children (cm , mg/dL)",
        .prompts = {age_years_ckid_u25, select_sex, height_cm, serum_mg_dl},
        .marked_lines = {1, 2},
        .formula = &kidney_function_formula,
        .parameters =
            KIDNEY_FUNCTION_PARAMETERS{KIDNEY_EQUATION::ckid_u25_creatinine,
                                       creatinine_mg_dl},
-       .slug = "egfr-ckid-u25-cm-mgdl"},
+       .body_size = BODY_SIZE::centimetres,
+       .growth = GROWTH_CHECK{AGE_UNIT::years, true},
+       .result_limits = gfr_limit("eGFR", creatinine_mg_dl),
+       .slug = "egfr-ckid-u25-cm-mgdl",
+       .method = ckid_u25_method},
       {.mode = 54,
        .menu_130_command = 32938,
        .menu_131_command = 32948,
        .popups = {kidney_popup},
-       .item_text = "Cockcroft-Gault with Ideal and Adjusted Body Weight "
-                    "(Height : centimeters , Weight : kilograms , Serum "
-                    "Creatinine mg/dL)",
+       .item_text =
+           "Cockcroft-Gault, Ideal and Adjusted Weight (cm , kg , mg/dL)",
        .prompts = {age_years_cockcroft_gault, select_sex, height_cm_devine,
                    weight_kg, serum_mg_dl},
        .marked_lines = {4, 5, 6},
@@ -936,14 +1168,15 @@ std::vector<MODE_ROW> build_mode_table() {
                KIDNEY_EQUATION::cockcroft_gault_dosing_weights,
                creatinine_mg_dl},
        .body_size = BODY_SIZE::centimetres_kilograms,
-       .slug = "crcl-weights-cm-kg-mgdl"},
+       .obesity_note = obesity_note,
+       .result_limits = clearance_limit(cockcroft_gault_mg_dl_slip),
+       .slug = "crcl-weights-cm-kg-mgdl",
+       .method = dosing_weights_method},
       {.mode = 55,
        .menu_130_command = 32939,
        .menu_131_command = 32949,
        .popups = {kidney_popup},
-       .item_text = "eGFR for Drug Dosing, not indexed (CKD-EPI 2021 , Height "
-                    ": centimeters , Weight : kilograms , Serum Creatinine "
-                    "mg/dL)",
+       .item_text = "eGFR not indexed, for Dosing (cm , kg , mg/dL)",
        .prompts = {age_years_ckd_epi, select_sex, height_cm, weight_kg,
                    serum_mg_dl},
        .marked_lines = {1, 4},
@@ -952,7 +1185,12 @@ std::vector<MODE_ROW> build_mode_table() {
            KIDNEY_FUNCTION_PARAMETERS{KIDNEY_EQUATION::ckd_epi_2021_not_indexed,
                                       creatinine_mg_dl},
        .body_size = BODY_SIZE::centimetres_kilograms,
-       .slug = "egfr-absolute-cm-kg-mgdl"},
+       .obesity_note = obesity_note,
+       .result_limits = {{&R::gfr, "eGFR", "mL/min/1.73m²", mg_dl_slip},
+                         {&R::gfr_not_indexed, "eGFR, not indexed", "mL/min",
+                          mg_dl_slip}},
+       .slug = "egfr-absolute-cm-kg-mgdl",
+       .method = not_indexed_method},
 
       // The conversions. A one-shot conversion takes the input line at once;
       // while another calculation waits it converts that entry in place.
@@ -1032,14 +1270,19 @@ std::vector<MODE_ROW> build_mode_table() {
        .direct_selection = true,
        .back_clears_operator = true,
        .prompts = {molecular_weight_prompt,
-                   numeric("Milligrams / Deciliter (mg/dL)", 18,
-                           &R::value_mg_dl)},
+                   {.text = "Milligrams / Deciliter (mg/dL)",
+                    .step_code = 18,
+                    .slot = &R::value_mg_dl,
+                    .quantity = "Value",
+                    .unit = "mg/dL",
+                    .hard = HARD_LIMIT{{0.0, false, most_mg_dl, true}}}},
        .formula = &conversion_formula,
        .parameters = CONVERSION_PARAMETERS{&R::value_mg_dl, OPERATION::to_molar,
                                            micromolar_scale, std::nullopt,
                                            "mg/dL -> µmol/L", "Conversion : ",
                                            "mg/dL", "", "µmol/L"},
-       .slug = "lab-mgdl-to-umol"},
+       .slug = "lab-mgdl-to-umol",
+       .method = molar_conversion_method},
       {.mode = 30,
        .menu_130_command = 32899,
        .menu_131_command = 32890,
@@ -1051,14 +1294,20 @@ std::vector<MODE_ROW> build_mode_table() {
        .direct_selection = true,
        .back_clears_operator = true,
        .prompts = {molecular_weight_prompt,
-                   numeric("Micromol / Liter (µmol/L)", 19, &R::value_umol_l)},
+                   {.text = "Micromol / Liter (µmol/L)",
+                    .step_code = 19,
+                    .slot = &R::value_umol_l,
+                    .quantity = "Value",
+                    .unit = "µmol/L",
+                    .hard = HARD_LIMIT{{0.0, false, most_umol_l, true}}}},
        .formula = &conversion_formula,
        .parameters =
            CONVERSION_PARAMETERS{&R::value_umol_l, OPERATION::from_molar,
                                  micromolar_scale, std::nullopt,
                                  "µmol/L -> mg/dL", "Conversion : ", "µmol/L",
                                  "", "mg/dL"},
-       .slug = "lab-umol-to-mgdl"},
+       .slug = "lab-umol-to-mgdl",
+       .method = molar_conversion_from_method},
       {.mode = 39,
        .menu_130_command = 32895,
        .menu_131_command = 32892,

@@ -23,6 +23,7 @@
 #include "guided/calculation_record.h"
 #include "guided/entry_limits.h"
 #include "guided/formula_context.h"
+#include "guided/patient_cautions.h"
 
 enum class MODE_FAMILY {
   prompted,          // Each ENTER takes the next prompt's value.
@@ -54,16 +55,11 @@ struct PROMPT {
   std::string_view unit = {};
   std::optional<HARD_LIMIT> hard = {};
   std::optional<PLAUSIBLE_RANGE> plausible = {};
+  // A lower end of the usual range that moves with the age entered.
+  std::optional<AGE_LOWER_END> lowest_for_age = {};
+  // The usual flow of a volume entered per minute, hour or day.
+  std::optional<FLOW_RANGE> flow = {};
   ENTRY_CHECK check = nullptr;  // A limit set by an earlier entry.
-};
-
-// The height and weight entries of a mode, from which a body mass index
-// shows a unit slip.
-enum class BODY_SIZE {
-  none,
-  centimetres_kilograms,  // height_cm, weight_kg
-  inches_pounds,          // height_in, weight_lb
-  feet_inches_pounds,     // height_ft and height_in, weight_lb
 };
 
 // What differs between the modes of one formula family, for the family's
@@ -100,7 +96,18 @@ struct MODE_ROW {
   FORMULA formula = nullptr;
   FAMILY_PARAMETERS parameters = {};
   BODY_SIZE body_size = BODY_SIZE::none;
+  // The second net: a child's size against its age, the blood-loss patient
+  // type against the weight, a note at a body mass index of 30 or more, and
+  // the results that no kidney gives.
+  std::optional<GROWTH_CHECK> growth = {};
+  std::span<const TYPE_WEIGHT> type_weights = {};
+  std::string_view obesity_note = {};
+  std::vector<RESULT_LIMIT> result_limits = {};
   std::string_view slug = {};
+  // How the result is computed, for the last line of the report: the
+  // equation's name and a short citation, "CKD-EPI 2021 creatinine equation
+  // (Inker, N Engl J Med 2021)". Empty for the one-shot conversions.
+  std::string_view method = {};
 
   // The numbered input list: "1.Enter Height (centimeters)\r\n2.Enter ...".
   std::string input_list() const;

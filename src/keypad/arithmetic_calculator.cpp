@@ -64,11 +64,19 @@ std::string display_text(double value) {
 
 void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::show_computed(double value) {
   input_line = display_text(value);
+  announce(input_line);
 }
 
 void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::show_result(std::string text) {
   input_line = std::move(text);
   result_shown = true;
+  announce(input_line);
+}
+
+void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::announce(std::string text) {
+  if (text.empty()) return;
+  announcement = std::move(text);
+  ++announcement_count;
 }
 
 void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::on_operator(int op) {

@@ -44,10 +44,50 @@ std::vector<MENU_ITEM> section_items(MENU_SECTION section, bool bar) {
   return items;
 }
 
+bool is_ascii_letter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+char lower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+std::size_t mnemonic_in(std::string_view text, std::string_view taken) {
+  for (const bool word_start_only : {true, false}) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const bool starts_word =
+          i == 0 || text[i - 1] == ' ' || text[i - 1] == '(';
+      if (is_ascii_letter(text[i]) && (starts_word || !word_start_only) &&
+          taken.find(lower(text[i])) == std::string_view::npos) {
+        return i;
+      }
+    }
+  }
+  return std::string::npos;
+}
+
+// Mnemonics for every menu, nested ones included.
+std::vector<MENU_ITEM> with_mnemonics(std::vector<MENU_ITEM> items) {
+  choose_mnemonics(items);
+  return items;
+}
+
 }  // namespace
 
+void choose_mnemonics(std::vector<MENU_ITEM>& items) {
+  std::string taken;
+  for (MENU_ITEM& item : items) {
+    if (item.kind == MENU_ITEM_KIND::popup) choose_mnemonics(item.items);
+    if (item.kind == MENU_ITEM_KIND::separator) continue;
+    item.mnemonic = mnemonic_in(item.text, taken);
+    if (item.mnemonic != std::string::npos) {
+      taken += lower(item.text[item.mnemonic]);
+    }
+  }
+}
+
 const std::vector<MENU_ITEM>& main_menu() {
-  static const std::vector<MENU_ITEM> menu = {
+  static const std::vector<MENU_ITEM> menu = with_mnemonics({
       popup("FILE", {command("DONATION", command_id::donation),
                      command("EXIT", command_id::exit)}),
       popup("EDIT",
@@ -58,7 +98,7 @@ const std::vector<MENU_ITEM>& main_menu() {
       popup("UNIT", section_items(MENU_SECTION::unit, true)),
       popup("INFORMATION",
             {command("ABOUT QUELM MEDICAL CALCULATOR", command_id::about)}),
-  };
+  });
   return menu;
 }
 
@@ -71,6 +111,7 @@ const MENU_ITEM& context_menu() {
     mode.items.push_back(separator());
     mode.items.push_back(
         popup("Unit Conversion", section_items(MENU_SECTION::unit, false)));
+    choose_mnemonics(mode.items);
     return mode;
   }();
   return menu;

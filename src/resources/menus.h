@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Menu 130 (the menu bar) and menu 131 (the right-click menu) as data. The
 // calculation items of both are built from the mode table, in its order; the
-// other items are listed here.
+// other items are listed here. Every item of every menu has its mnemonic,
+// chosen here once by one rule, so that the window and the page underline
+// the same letters.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 enum class MENU_ITEM_KIND { command, popup, separator };
@@ -14,7 +18,17 @@ struct MENU_ITEM {
   std::string text;
   int command = 0;               // For a command item.
   std::vector<MENU_ITEM> items;  // For a popup.
+  // Where the mnemonic letter stands in text (a byte offset); npos for a
+  // separator, or an item left without one when every letter of its text is
+  // taken in its menu.
+  std::size_t mnemonic = std::string::npos;
 };
+
+// The mnemonics of one menu's items, in order: each gets the first ASCII
+// letter that starts a word of its text (after a blank or an opening
+// bracket) and is not yet taken in the menu (upper and lower case are one
+// letter), else the first letter not yet taken anywhere in its text.
+void choose_mnemonics(std::vector<MENU_ITEM>& items);
 
 // The top-level popups of menu 130: FILE, EDIT, MODE, UNIT, INFORMATION.
 const std::vector<MENU_ITEM>& main_menu();

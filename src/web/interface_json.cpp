@@ -7,16 +7,37 @@
 
 namespace {
 
+// The mnemonic's place as the page's strings count it: in UTF-16 code units
+// (a character beyond U+FFFF takes two).
+int utf16_index(std::string_view text, std::size_t byte_offset) {
+  int index = 0;
+  for (std::size_t i = 0; i < byte_offset && i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if ((byte & 0xC0) != 0x80) ++index;  // Each character's first byte.
+    if (byte >= 0xF0) ++index;
+  }
+  return index;
+}
+
+void write_mnemonic(JSON_WRITER& json, const MENU_ITEM& item) {
+  if (item.mnemonic == std::string::npos) return;
+  json.key("mnemonic").integer(utf16_index(item.text, item.mnemonic));
+}
+
 void write_menu_items(JSON_WRITER& json, const std::vector<MENU_ITEM>& items) {
   json.begin_array();
   for (const MENU_ITEM& item : items) {
     json.begin_object(JSON_LAYOUT::one_line);
     switch (item.kind) {
       case MENU_ITEM_KIND::command:
-        json.key("text").string(item.text).key("command").integer(item.command);
+        json.key("text").string(item.text);
+        write_mnemonic(json, item);
+        json.key("command").integer(item.command);
         break;
       case MENU_ITEM_KIND::popup:
-        json.key("text").string(item.text).key("items");
+        json.key("text").string(item.text);
+        write_mnemonic(json, item);
+        json.key("items");
         write_menu_items(json, item.items);
         break;
       case MENU_ITEM_KIND::separator:

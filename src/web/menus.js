@@ -1,8 +1,9 @@
 // The menus of the browser page, built from the core's menu tables: the
 // menu bar and the right-click menu, with commands, popups and separators.
 // A menu opens from the bar or at a right click, is operated with the mouse
-// or the keyboard (arrows, Home, End, Enter, Space, Escape and the first
-// letter of an item; F10 or Alt with a letter on the window), and closes when
+// or the keyboard (arrows, Home, End, Enter, Space, Escape and an item's
+// underlined letter, its mnemonic from the core's menu table, the same as
+// the window's; F10 or Alt with a letter on the window), and closes when
 // a command is chosen or the user clicks elsewhere; the focus then returns to
 // the control that had it. The menus know nothing of the calculator: a chosen
 // command goes to run_command.
@@ -11,6 +12,23 @@
 function quelm_menus(bar, menu_bar, context_items, run_command) {
   const open_menus = [];  // The open menus, outermost first.
   let focus_before_menu = null;
+
+  // The item's text with its mnemonic underlined; the letter is kept on the
+  // button for the keys.
+  function label_item(button, item) {
+    const at = item.mnemonic;
+    if (at === undefined) {
+      button.textContent = item.text;
+      return;
+    }
+    const text = document.createElement("span");
+    const letter = document.createElement("span");
+    letter.className = "mnemonic";
+    letter.textContent = item.text.slice(at, at + 1);
+    text.append(item.text.slice(0, at), letter, item.text.slice(at + 1));
+    button.append(text);
+    button.dataset.mnemonic = letter.textContent.toLowerCase();
+  }
 
   function build_menu(items, label) {
     const menu = document.createElement("div");
@@ -31,7 +49,7 @@ function quelm_menus(bar, menu_bar, context_items, run_command) {
       button.className = "menu-item";
       button.setAttribute("role", "menuitem");
       button.tabIndex = -1;
-      button.textContent = item.text;
+      label_item(button, item);
       if (item.items) {
         button.setAttribute("aria-haspopup", "menu");
         button.setAttribute("aria-expanded", "false");
@@ -136,11 +154,11 @@ function quelm_menus(bar, menu_bar, context_items, run_command) {
     items[next].focus();
   }
 
-  // The first letter chooses: the only item with it is carried out (a popup
-  // opens), among several the next one gets the focus.
+  // An item's mnemonic chooses it: the item is carried out (a popup opens).
+  // Mnemonics are unique within a menu; were two alike, the next one would
+  // get the focus.
   function mnemonic(items, current, letter) {
-    const matching = items.filter(
-        (item) => item.textContent.trim().toLowerCase().startsWith(letter));
+    const matching = items.filter((item) => item.dataset.mnemonic === letter);
     if (!matching.length) return;
     if (matching.length > 1) {
       const after = matching.find(
@@ -237,7 +255,7 @@ function quelm_menus(bar, menu_bar, context_items, run_command) {
       item.setAttribute("aria-haspopup", "menu");
       item.setAttribute("aria-expanded", "false");
       item.tabIndex = index === 0 ? 0 : -1;
-      item.textContent = popup.text;
+      label_item(item, popup);
       item.submenu = build_menu(popup.items, popup.text);
       item.submenu.parent_item = item;
       item.addEventListener("click", () => {
@@ -324,7 +342,7 @@ function quelm_menus(bar, menu_bar, context_items, run_command) {
     if (event.altKey && !event.ctrlKey && event.key.length === 1) {
       const letter = event.key.toLowerCase();
       const item = items.find(
-          (candidate) => candidate.textContent.toLowerCase().startsWith(letter));
+          (candidate) => candidate.dataset.mnemonic === letter);
       if (!item) return false;
       open_submenu(item, true);
       return true;

@@ -13,7 +13,7 @@
   let core = null;
   let ui = null;  // The template, fonts and menus, from the core.
   let menus = null;
-  const shown = {log: null, input: null, prompt: "", requests: null};
+  const shown = {log: null, input: null, requests: null};
   const messages = [];  // Message boxes waiting to be shown, in order.
   let focus_before_message = null;
 
@@ -46,6 +46,7 @@
       state: call("quelm_state", "string", []),
       log: call("quelm_log", "string", []),
       requests: call("quelm_requests", "string", []),
+      announcement: call("quelm_announcement", "string", []),
       clipboard: call("quelm_clipboard", "string", []),
       parse_keys: with_text(call("quelm_parse_keys", "string", ["number"])),
     };
@@ -265,14 +266,11 @@
       shown.input = state.input_line;
     }
     const log_text = core.log();
-    let lines = null;
     if (log_text !== shown.log) {
-      lines = JSON.parse(log_text);
-      draw_log(lines);
+      draw_log(JSON.parse(log_text));
       shown.log = log_text;
     }
     carry_out_requests(state, cause);
-    announce(lines, state, cause);
   }
 
   function carry_out_requests(state, cause) {
@@ -280,7 +278,7 @@
     const before = shown.requests || {
       messages: 0, opened_urls: 0, clipboard: 0, whole_log_selections: 0,
       whole_input_line_selections: 0, input_line_focus: 0, window_focus: 0,
-      closed: false,
+      closed: false, announcements: 0,
     };
     shown.requests = now;
     const added = (name) => now[name] - before[name];
@@ -295,6 +293,7 @@
       page.input.setSelectionRange(0, page.input.value.length);
     }
     if (added("input_line_focus") > 0) page.input.focus();
+    if (added("announcements") > 0) announce(core.announcement());
     for (const address of state.opened_urls.slice(
              state.opened_urls.length - added("opened_urls"))) {
       window.open(address, "_blank", "noopener");
@@ -409,26 +408,13 @@
 
   // ----- Announcements -----------------------------------------------------
 
-  // The log is rewritten whole at every step; a screen reader hears only
-  // what matters: the newly highlighted prompt, and the result when a
-  // command produced one.
-  function announce(lines, state, cause) {
-    const parts = [];
-    if (lines) {
-      const prompt = lines.filter((line) => line.colour === "highlight")
-                         .map((line) => line.text).join(". ");
-      if (prompt && prompt !== shown.prompt) parts.push(prompt);
-      shown.prompt = prompt;
-    }
-    if (!cause.typing && state.input_line !== shown.announced_input &&
-        state.input_line !== "") {
-      parts.push(`Input line ${state.input_line}`);
-    }
-    shown.announced_input = state.input_line;
-    if (!parts.length) return;
+  // The core decides what a screen reader hears (the prompt that waits, a
+  // result with its classification and cautions, an arithmetic result), the
+  // same words as the window's; the live region says each once.
+  function announce(text) {
     const announcer = $("announcer");
     announcer.textContent = "";
-    window.setTimeout(() => { announcer.textContent = parts.join(". "); }, 50);
+    window.setTimeout(() => { announcer.textContent = text; }, 50);
   }
 
   // ----- Exit --------------------------------------------------------------

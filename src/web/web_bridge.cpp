@@ -177,8 +177,16 @@ EMSCRIPTEN_KEEPALIVE const char* quelm_requests() {
       .integer(services.window_focus_count)
       .key("closed")
       .boolean(services.closed)
+      .key("announcements")
+      .integer(static_cast<long long>(calculator->window.announcement_count))
       .end_object();
   return kept(text, json.text());
+}
+
+// What a screen reader says now: the core's last announcement.
+EMSCRIPTEN_KEEPALIVE const char* quelm_announcement() {
+  static std::string text;
+  return kept(text, calculator->window.announcement);
 }
 
 // What the last copy command put on the clipboard: the plain text (CR LF)

@@ -10,6 +10,8 @@
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 TEST(format_number, prints_like_printf_g_in_the_c_locale) {
   const struct {
@@ -220,4 +222,49 @@ TEST(text_routines, json_strings_escape_bidirectional_controls) {
   EXPECT_EQ(json_string("\u202e5.07 \u2067x\u2069"),
             "\"\\u202e5.07 \\u2067x\\u2069\"");
   EXPECT_EQ(json_string("\x1b\u0085"), "\"\\u001b\\u0085\"");
+}
+
+TEST(wrap_text, breaks_at_blanks_within_the_width) {
+  struct CASE {
+    const char* text;
+    std::size_t width;
+    std::vector<std::string> lines;
+  };
+  const std::vector<CASE> cases = {
+      {"", 10, {}},
+      {"short", 10, {"short"}},
+      {"exactly ten", 11, {"exactly ten"}},
+      {"one two three", 7, {"one two", "three"}},
+      // Blanks at a break are dropped; runs of blanks inside a line are one.
+      {"one   two   three  ", 8, {"one two", "three"}},
+      // Characters, not bytes: "µmol/L" is six wide.
+      {"10 µmol/L is low", 9, {"10 µmol/L", "is low"}},
+      // A word longer than a line is cut, never left too wide.
+      {"abcdefghij", 4, {"abcd", "efgh", "ij"}},
+      {"to abcdefgh", 4, {"to", "abcd", "efgh"}},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(wrap_text(c.text, c.width), c.lines);
+  }
+}
+
+TEST(text_routines, shows_non_finite_value_finds_inf_and_nan_as_words) {
+  const struct {
+    const char* text;
+    bool shown;
+  } cases[] = {
+      {"Creatinine Clearance : inf (mL/min)", true},
+      {"Interval : -inf (hours)", true},
+      {"RESULT : -nan", true},
+      {"x : nan\r\n", true},
+      {"Adjusted dose : 51.6442 (mg)", false},
+      {"Patient : Infant", false},
+      {"information, nanograms", false},
+      {"1e+308", false},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.text);
+    EXPECT_EQ(shows_non_finite_value(k.text), k.shown);
+  }
 }

@@ -138,19 +138,21 @@ TEST(drug_dosing, clearance_at_or_above_normal_leaves_the_dose_alone) {
   EXPECT_EQ(record.adjusted_dose, 1000.0);
   EXPECT_EQ(record.adjusted_interval, 12.0);
   EXPECT_EQ(record.result_text, "1000");
-  ASSERT_EQ(context.cautions.size(), 2u);
+  ASSERT_EQ(context.cautions.size(), 1u);
   EXPECT_EQ(context.cautions[0],
             "No adjustment for kidney function: the clearance is at or above "
             "normal. Augmented clearance may need higher doses of some drugs: "
             "use drug-specific guidance.");
-  EXPECT_EQ(context.cautions[1], not_both);
+  EXPECT_EQ(context.notes, (std::vector<std::string>{not_both}));
 }
 
 TEST(drug_dosing, every_report_warns_against_applying_both_adjustments) {
   FORMULA_CONTEXT context;
   run("drug-dosing-per-hour", &CALCULATION_RECORD::urine_output_per_hour,
       PATIENT{.urine_output = 60.0}, &context);
-  EXPECT_EQ(context.cautions, (std::vector<std::string>{not_both}));
+  // A note after the report, not a caution of the entries.
+  EXPECT_TRUE(context.cautions.empty());
+  EXPECT_EQ(context.notes, (std::vector<std::string>{not_both}));
   EXPECT_EQ(context.no_result, "");
 }
 

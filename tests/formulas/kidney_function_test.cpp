@@ -134,6 +134,10 @@ TEST(kidney_function, category_boundaries_belong_to_the_upper_category) {
       {60.0, "G2 (mildly decreased)"},
       // 59.99 is "60" on a laboratory report, but its category is G3a.
       {59.99, "G3a (mildly to moderately decreased)"},
+      // The report shows these as 60 and 90: the category follows the
+      // report (an eGFR shown as "60" was once labelled G3a).
+      {59.9999997, "G2 (mildly decreased)"},
+      {89.9999997, "G1 (normal or high)"},
       {45.0, "G3a (mildly to moderately decreased)"},
       {44.99, "G3b (moderately to severely decreased)"},
       {30.0, "G3b (moderately to severely decreased)"},
@@ -275,3 +279,40 @@ TEST(kidney_function, not_indexed_egfr_keeps_the_category_of_the_indexed) {
 }
 
 }  // namespace
+
+TEST(kidney_function, no_category_below_2_years_of_age) {
+  struct CASE {
+    const char* slug;
+    INPUTS inputs;
+    const char* category;
+  };
+  // KDIGO defines the GFR categories from 2 years of age. A 6-month-old's
+  // eGFR of 65 was once labelled G2.
+  const CASE cases[] = {
+      {"egfr-ckid-u25-cm-mgdl",
+       {0.5, male, 0.3, 0.0, 65.0},
+       "none below 2 years of age (compare with the normal values for the "
+       "age)"},
+      {"egfr-ckid-u25-cm-mgdl",
+       {1.99, female, 0.3, 0.0, 85.0},
+       "none below 2 years of age (compare with the normal values for the "
+       "age)"},
+      {"egfr-ckid-u25-cm-mgdl",
+       {2.0, female, 0.3, 0.0, 85.0},
+       "G1 (normal or high)"},
+      {"egfr-ekfc-umol",
+       {1.0, female, 25.0},
+       "none below 2 years of age "
+       "(compare with the normal "
+       "values for the age)"},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.slug);
+    const RUN run_of = run(c.slug, c.inputs);
+    EXPECT_EQ(run_of.context.category_text, c.category);
+    EXPECT_NE(run_of.record.report_text.find(std::string("GFR category : ") +
+                                             c.category + " \r\n"),
+              std::string::npos)
+        << run_of.record.report_text;
+  }
+}

@@ -7,9 +7,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTextEdit>
 
 #include <memory>
 
+#include "gui/accessibility.h"
 #include "gui/main_window_view.h"
 #include "gui/menu_builder.h"
 #include "guided/mode_table.h"
@@ -25,9 +27,7 @@ class MENU_KEYBOARD_TEST : public QObject {
   void init();
   void cleanup();
 
-  void mnemonic_takes_the_first_free_word_start_data();
-  void mnemonic_takes_the_first_free_word_start();
-  void menus_carry_mnemonics_except_on_calculations();
+  void every_menu_item_has_a_unique_mnemonic();
   void keys_open_the_menus_data();
   void keys_open_the_menus();
   void input_line_is_read_only_for_assistive_technology();
@@ -36,6 +36,7 @@ class MENU_KEYBOARD_TEST : public QObject {
 
  private:
   QWindow* window() const { return view->windowHandle(); }
+  QString announced() const;
   // The first item of the menu that the key opened, once it shows (then it
   // is closed); empty if none opened within five seconds.
   QString menu_opened_by(Qt::Key key, Qt::KeyboardModifiers modifiers);
@@ -54,59 +55,28 @@ void MENU_KEYBOARD_TEST::cleanup() {
   view.reset();
 }
 
-void MENU_KEYBOARD_TEST::mnemonic_takes_the_first_free_word_start_data() {
-  QTest::addColumn<QStringList>("texts");
-  QTest::addColumn<QStringList>("expected");
-  QTest::newRow("first letters") << QStringList{u"FILE"_s, u"EDIT"_s}
-                                 << QStringList{u"&FILE"_s, u"&EDIT"_s};
-  QTest::newRow("a later word when the first letter is taken")
-      << QStringList{u"Copy All"_s, u"Copy Result Only"_s,
-                     u"Copy Selected Area"_s}
-      << QStringList{u"&Copy All"_s, u"Copy &Result Only"_s,
-                     u"Copy &Selected Area"_s};
-  QTest::newRow("inside a word when every word start is taken")
-      << QStringList{u"Body"_s, u"Blood"_s}
-      << QStringList{u"&Body"_s, u"B&lood"_s};
-  QTest::newRow("no letter left, and a literal ampersand kept")
-      << QStringList{u"AB"_s, u"BA"_s, u"A&B"_s}
-      << QStringList{u"&AB"_s, u"&BA"_s, u"A&&B"_s};
-}
-
-void MENU_KEYBOARD_TEST::mnemonic_takes_the_first_free_word_start() {
-  QFETCH(QStringList, texts);
-  QFETCH(QStringList, expected);
-  QString taken;
-  QStringList shown;
-  for (const QString& text : texts) {
-    shown << with_mnemonic(text.toStdString(), taken);
+// Every item of every menu, down to the calculations, shows one letter
+// underlined, and no two items of one menu share it.
+void check_unique_mnemonics(QMenu& menu) {
+  Q_EMIT menu.aboutToShow();
+  QStringList mnemonics;
+  for (QAction* item : menu.actions()) {
+    if (item->isSeparator()) continue;
+    const QString text = item->text();
+    const qsizetype marker = text.indexOf(u'&');
+    QVERIFY2(marker >= 0, qPrintable(text));
+    const QChar letter = text[marker + 1].toLower();
+    QVERIFY2(!mnemonics.contains(letter), qPrintable(text));
+    mnemonics << letter;
+    if (item->menu() != nullptr) check_unique_mnemonics(*item->menu());
   }
-  QCOMPARE(shown, expected);
 }
 
-void MENU_KEYBOARD_TEST::menus_carry_mnemonics_except_on_calculations() {
+void MENU_KEYBOARD_TEST::every_menu_item_has_a_unique_mnemonic() {
   for (QAction* title : view->menu_bar()->actions()) {
     QVERIFY2(title->text().startsWith(u'&'), qPrintable(title->text()));
-    QMenu* menu = title->menu();
-    Q_EMIT menu->aboutToShow();
-    QStringList mnemonics;
-    for (QAction* item : menu->actions()) {
-      if (item->isSeparator()) continue;
-      const QString text = item->text();
-      const bool calculation =
-          item->menu() == nullptr &&
-          find_mode_by_command(item->data().toInt()) != nullptr;
-      const qsizetype marker = text.indexOf(u'&');
-      if (calculation) {
-        QVERIFY2(marker < 0, qPrintable(text));
-        continue;
-      }
-      QVERIFY2(marker >= 0, qPrintable(text));
-      const QChar letter = text[marker + 1].toLower();
-      QVERIFY2(!mnemonics.contains(letter), qPrintable(text));
-      mnemonics << letter;
-    }
+    check_unique_mnemonics(*title->menu());
   }
-  // The popup titles under MODE have theirs, the GFR items none.
   QMenu* mode = view->menu_bar()->actions()[2]->menu();
   QStringList popups;
   for (QAction* item : mode->actions()) {
@@ -175,31 +145,38 @@ void MENU_KEYBOARD_TEST::input_line_is_read_only_for_assistive_technology() {
   QCOMPARE(line->textInterface()->text(0, 2), u"42"_s);
 }
 
+// What the announcer says now, as assistive technology reads it: the name
+// of the window's notification, which shows afresh with every announcement.
+QString MENU_KEYBOARD_TEST::announced() const {
+  auto* announcer = view->findChild<ANNOUNCER*>();
+  if (announcer == nullptr || !announcer->isVisible()) return {};
+  QAccessibleInterface* notification =
+      QAccessible::queryAccessibleInterface(announcer);
+  if (notification == nullptr ||
+      notification->role() != QAccessible::Notification) {
+    return {};
+  }
+  return notification->text(QAccessible::Name);
+}
+
 void MENU_KEYBOARD_TEST::prompt_and_result_are_announced() {
-  QStringList announced;
-  QLineEdit* line = view->input_line_widget();
-  // Every description the input line takes, in order, as the bridge sees it.
-  QTimer watch;
-  QString last;
-  const auto record = [&] {
-    if (line->accessibleDescription() != last) {
-      last = line->accessibleDescription();
-      if (!last.isEmpty()) announced << last;
-    }
-  };
+  QStringList said;
   const MODE_ROW* bmi = find_mode_by_slug("bmi-cm-kg");
   QAction* item =
       find_action(view->menu_bar()->actions(), bmi->menu_130_command);
   item->trigger();
-  record();
+  said << announced();
   type_keys(window(), u"2 0 0 Enter"_s);
-  record();
+  said << announced();
   type_keys(window(), u"1 0 0 Enter"_s);
-  record();
-  QCOMPARE(announced.size(), 3);
-  QCOMPARE(announced[0], u"1.Enter Height (centimeters)"_s);
-  QCOMPARE(announced[1], u"2.Enter Weight (kilograms)"_s);
-  QCOMPARE(announced[2], u"Result 25. BMI : 25 (overweight zone)"_s);
+  said << announced();
+  // The log has the focus now; the result is said all the same.
+  view->log_widget()->setFocus();
+  type_keys(window(), u"+ 5 Enter"_s);
+  said << announced();
+  QCOMPARE(said, (QStringList{u"1.Enter Height (centimeters)"_s,
+                              u"2.Enter Weight (kilograms)"_s,
+                              u"BMI 25, overweight zone"_s, u"30"_s}));
 }
 
 void MENU_KEYBOARD_TEST::a_caution_is_announced_with_the_result() {
@@ -207,14 +184,12 @@ void MENU_KEYBOARD_TEST::a_caution_is_announced_with_the_result() {
                               find_mode_by_slug("bmi-cm-kg")->menu_130_command);
   item->trigger();
   type_keys(window(), u"3 0 0 Enter 7 0 0 Enter"_s);
-  const QString announced = view->input_line_widget()->accessibleDescription();
-  QVERIFY2(announced.startsWith(u"Result 77.7778. BMI : 77.7778"_s),
-           qPrintable(announced));
-  QVERIFY2(announced.contains(u"was the height entered in inches or metres"_s),
-           qPrintable(announced));
-  // After RESET the old report is gone from the log: nothing to announce.
-  type_keys(window(), u"End"_s);
-  QCOMPARE(view->input_line_widget()->accessibleDescription(), QString());
+  const QString said = announced();
+  QVERIFY2(said.startsWith(u"BMI 77.7778, very severely obese zone. "
+                           u"Caution: The body mass index"_s),
+           qPrintable(said));
+  QVERIFY2(said.contains(u"was the height entered in inches or metres"_s),
+           qPrintable(said));
 }
 
 QTEST_MAIN(MENU_KEYBOARD_TEST)

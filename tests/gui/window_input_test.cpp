@@ -85,7 +85,7 @@ class WINDOW_INPUT_TEST : public QObject {
   void operators_are_refused_inside_a_guided_entry();
   void refused_choice_shows_its_message();
   void impossible_entry_is_refused_and_its_prompt_waits();
-  void caution_lines_follow_the_report_in_dark_red();
+  void caution_lines_stand_under_the_title_in_dark_red();
   void one_shot_conversion_without_a_value_asks_for_one();
   void held_enter_does_not_flash_the_message_box();
   void copy_all_and_copy_result_only_fill_the_clipboard();
@@ -310,13 +310,13 @@ void WINDOW_INPUT_TEST::impossible_entry_is_refused_and_its_prompt_waits() {
   QCOMPARE(line_colour(4), magenta);  // The same prompt stays highlighted.
 }
 
-void WINDOW_INPUT_TEST::caution_lines_follow_the_report_in_dark_red() {
+void WINDOW_INPUT_TEST::caution_lines_stand_under_the_title_in_dark_red() {
   start_mode(1);
   type_keys(window(), u"6 7 Return 7 0 Return"_s);  // Inches for centimetres.
-  const int last = view->log_widget()->document()->blockCount() - 1;
-  QVERIFY(log_line(last).text().startsWith(u"The body mass index"_s));
-  QCOMPARE(line_colour(last), QColor(160, 0, 0));
-  QCOMPARE(log_line(last - 1).text(), QString());
+  QVERIFY(log_line(1).text().startsWith(u"MODE : "_s));
+  QVERIFY(log_line(2).text().startsWith(u"CAUTION: The body mass index"_s));
+  QCOMPARE(line_colour(2), QColor(160, 0, 0));
+  QCOMPARE(line_colour(3), QColor(160, 0, 0));
   QCOMPARE(input_line(), u"155.937"_s);
 }
 

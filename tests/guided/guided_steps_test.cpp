@@ -48,9 +48,13 @@ TEST(guided_steps, a_prompted_calculation_from_start_to_report) {
 
   c.press("65 =");
   EXPECT_EQ(c.input(), c.window.record.result_text);
+  // The report, then its method after an empty line.
   EXPECT_EQ(c.window.log_control.text(),
             "\r\nMODE : BMI (JAPAN) (CM , KG) \r\n\r\n" +
-                c.window.record.report_text);
+                c.window.record.report_text +
+                "\r\nMethod: body mass index with the classification of the "
+                "Japan Society for\r\nthe Study of Obesity (Circ J 2002) and "
+                "BMI prime (Gadzik, Conn Med 2006)");
   EXPECT_EQ(colours(c.window.log_control).substr(0, 6), "aaahha");
   EXPECT_EQ(c.window.mode, 1);
   EXPECT_EQ(c.window.step, 1);
@@ -185,7 +189,10 @@ TEST(guided_steps, molecular_weight_conversion_highlights_absolute_lines) {
   EXPECT_EQ(colours(c.window.log_control), "bbbhb");
   EXPECT_EQ(c.window.pending_operator, 0);
   c.press("100 = 100 =");
-  EXPECT_EQ(c.window.log_control.text(), c.window.record.report_text);
+  EXPECT_EQ(c.window.log_control.text(),
+            c.window.record.report_text +
+                "\r\nMethod: µmol/L = mg/dL × 10000 ÷ molecular weight "
+                "(g/mol)");
   EXPECT_EQ(colours(c.window.log_control)[1], 'h');
   EXPECT_EQ(c.window.step, 1);
 }
@@ -442,19 +449,16 @@ TEST(guided_steps, minus_zero_is_entered_as_zero) {
   EXPECT_EQ(c.services.messages[0].find("-0"), std::string::npos);
 }
 
-// No report shows "inf" or "nan": a value that is not finite anywhere in a
-// report, not only in its result, gives no result. Drug dosing's clearance
-// was "inf" while its doses were shown.
-TEST(guided_steps, a_report_with_a_value_that_is_not_finite_has_no_result) {
+// A dosing interval of the largest double gave an interval of "inf" with
+// doses shown: the entry is now refused, and a report with a value that is
+// not finite anywhere would give no result (shows_non_finite_value).
+TEST(guided_steps, no_report_shows_a_value_that_is_not_finite) {
   CALCULATOR c;
   c.press("drug-dosing-per-minute 170 = 70 = 1 = 100 = 1 = 50 = 500 =");
-  // The largest double as the last entry: the adjusted interval is inf.
   c.window.input_line = "1.7976931348623157e308";
   c.press("=");
-  EXPECT_EQ(c.input(), "");
-  EXPECT_EQ(c.window.record.report_text,
-            "No result: these entries do not give a finite value.");
   EXPECT_EQ(c.window.log_control.text().find("inf"), std::string::npos);
+  EXPECT_EQ(c.services.messages.size(), 1u);
 }
 
 TEST(guided_steps, one_shot_conversions_refuse_negative_and_not_finite) {

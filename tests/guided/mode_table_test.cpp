@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <set>
 
 #include "app/main_window.h"
@@ -84,12 +86,10 @@ TEST(mode_table, titles_and_input_lists) {
       {33, "POUNDS TO KILOGRAMS (LBS -> KG)", ""},
       {41, "Body Surface Area (BSA) Height : Centimeters , Weight : Kilograms ",
        "1.Height (centimeters)\r\n2.Weight (kilograms)"},
-      {49, "CKD-EPI 2021 Creatinine and Cystatin C (Serum Creatinine mg/dL) ",
+      {49, "CKD-EPI 2021 Creatinine-Cystatin C (mg/dL) ",
        "1.Age (Years)\r\n2.Select Sex (1:Male 2:Female)\r\n3.Serum "
        "Creatinine (mg/dL)\r\n4.Serum Cystatin C (mg/L)"},
-      {55,
-       "eGFR for Drug Dosing, not indexed (CKD-EPI 2021 , Height : "
-       "centimeters , Weight : kilograms , Serum Creatinine mg/dL) ",
+      {55, "eGFR not indexed, for Dosing (cm , kg , mg/dL) ",
        "1.Age (Years)\r\n2.Select Sex (1:Male 2:Female)\r\n3.Height "
        "(centimeters)\r\n4.Weight (kilograms)\r\n5.Serum Creatinine "
        "(mg/dL)"},
@@ -176,4 +176,78 @@ TEST(menus, right_click_menu_has_the_same_calculations) {
                       "32948|32949|]-|Unit Conversion["),
             std::string::npos);
   EXPECT_EQ(menu_commands(menu).size(), 54u);
+}
+
+// The mnemonic rule on small menus: each text shown with "&" before its
+// letter.
+TEST(menus, mnemonics_take_the_first_free_word_start) {
+  struct CASE {
+    const char* why;
+    std::vector<std::string> texts;
+    std::vector<std::string> expected;
+  };
+  const std::vector<CASE> cases = {
+      {"first letters", {"FILE", "EDIT"}, {"&FILE", "&EDIT"}},
+      {"a later word when the first letter is taken",
+       {"Copy All", "Copy Result Only", "Copy Selected Area"},
+       {"&Copy All", "Copy &Result Only", "Copy &Selected Area"}},
+      {"inside a word when every word start is taken",
+       {"Body", "Blood"},
+       {"&Body", "B&lood"}},
+      {"words start after a blank or a bracket only",
+       {"µmol/L to mg/dL", "mg/dL to µmol/L", "(Sex : Male)"},
+       {"µmol/L &to mg/dL", "&mg/dL to µmol/L", "(&Sex : Male)"}},
+      {"no letter left", {"AB", "BA", "AB"}, {"&AB", "&BA", "AB"}},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.why);
+    std::vector<MENU_ITEM> items;
+    for (const std::string& text : c.texts) {
+      MENU_ITEM item;
+      item.text = text;
+      items.push_back(item);
+    }
+    choose_mnemonics(items);
+    std::vector<std::string> shown;
+    for (const MENU_ITEM& item : items) {
+      const std::size_t at = std::min(item.mnemonic, item.text.size());
+      const std::string marker = at < item.text.size() ? "&" : "";
+      shown.push_back(item.text.substr(0, at) + marker + item.text.substr(at));
+    }
+    EXPECT_EQ(shown, c.expected);
+  }
+}
+
+// Every item of both menus, calculations included, has a mnemonic that no
+// other item of its menu has.
+void expect_unique_mnemonics(const std::vector<MENU_ITEM>& items) {
+  std::set<char> taken;
+  for (const MENU_ITEM& item : items) {
+    if (item.kind == MENU_ITEM_KIND::separator) continue;
+    SCOPED_TRACE(item.text);
+    ASSERT_NE(item.mnemonic, std::string::npos);
+    const char letter = static_cast<char>(
+        std::tolower(static_cast<unsigned char>(item.text[item.mnemonic])));
+    EXPECT_TRUE(taken.insert(letter).second);
+    expect_unique_mnemonics(item.items);
+  }
+}
+
+TEST(menus, every_item_has_a_unique_mnemonic) {
+  expect_unique_mnemonics(main_menu());
+  expect_unique_mnemonics(context_menu().items);
+}
+TEST(mode_table, every_numeric_prompt_has_a_hard_limit) {
+  // The universal conversions once took any value: a paste of -5 ran to "No
+  // result" and a 59-digit paste gave 8.85e60 µmol/L.
+  for (const MODE_ROW& row : mode_table()) {
+    for (const PROMPT& prompt : row.prompts) {
+      if (!prompt.choices.empty()) continue;
+      SCOPED_TRACE(std::string(row.slug) + ": " + std::string(prompt.text));
+      ASSERT_TRUE(prompt.hard.has_value());
+      EXPECT_FALSE(prompt.hard->range.holds(-1.0));
+      EXPECT_FALSE(prompt.hard->range.holds(1e60));
+      EXPECT_FALSE(prompt.quantity.empty());
+    }
+  }
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The colour of every log line as one letter each: 'h' highlight, 'b' black,
-// 'a' automatic (the control's default). A test compares a whole log at once.
+// The colour of every log line as one letter each: 'h' highlight, 'c'
+// caution, 'b' black, 'a' automatic (the control's default). A test compares a
+// whole log at once.
 #pragma once
 
 #include <string>
@@ -13,7 +14,10 @@ inline std::string colours(const LOG_CONTROL& log) {
     if (line.format.effects & effect::automatic_text_colour) {
       result += 'a';
     } else {
-      result += line.format.text_colour == highlight_colour ? 'h' : 'b';
+      const COLOUR colour = line.format.text_colour;
+      result += colour == highlight_colour ? 'h'
+                : colour == caution_colour ? 'c'
+                                           : 'b';
     }
   }
   return result;

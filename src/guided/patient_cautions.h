@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Cautions that weigh several entries of a calculation against the patient,
+// or its result against what kidneys can give: a body mass index far outside
+// the range of people, a child's height and weight against the WHO growth
+// references, the blood-loss patient type against the weight, a note for
+// obese patients, and a clearance or GFR above 200 mL/min. Each names the
+// likely slip. The rules are data of the mode's row; this file holds their
+// types and the checks. None refuses anything.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "guided/calculation_record.h"
+
+struct MODE_ROW;
+
+// The height and weight entries of a mode, from which a body mass index
+// shows a unit slip and a child's size is weighed against its age.
+enum class BODY_SIZE {
+  none,
+  centimetres,            // height_cm alone
+  centimetres_kilograms,  // height_cm, weight_kg
+  inches_pounds,          // height_in, weight_lb
+  feet_inches_pounds,     // height_ft and height_in, weight_lb
+};
+
+// The most a clearance or GFR can be, in mL/min or mL/min/1.73 m².
+inline constexpr double most_kidney_filtration = 200.0;
+
+// A result that no kidney gives: above most_kidney_filtration the caution
+// names the result and the entries that could cause it.
+struct RESULT_LIMIT {
+  RECORD_SLOT slot;
+  std::string_view name;  // "Creatinine clearance"
+  std::string_view unit;  // "mL/min"
+  std::string_view slip;  // "was the serum creatinine entered in mg/dL?"
+};
+
+enum class AGE_UNIT { years, months };
+
+// A mode that takes a child's age with a height or a weight: each is weighed
+// against the WHO growth references (−4 to +4 SD) for the age, for the sex
+// entered or, without one, for boys and girls together.
+struct GROWTH_CHECK {
+  AGE_UNIT age_unit;
+  bool sex_entered;  // The record's sex holds it.
+};
+
+// The usual weights (kg) of a patient type of the blood-loss calculation,
+// by the code that the type's choice stores.
+struct TYPE_WEIGHT {
+  double patient_type;
+  double lightest_kg;
+  double heaviest_kg;
+  std::string_view name;  // "a premature neonate"
+};
+
+// The cautions of a row's rules on the entries, in this order: the body mass
+// index, the growth references, the patient type's weight, the obesity note.
+std::vector<std::string> patient_cautions(const MODE_ROW& row,
+                                          const CALCULATION_RECORD& record);
+
+// The caution of the first result limit of the row that the record exceeds.
+std::optional<std::string> result_caution(const MODE_ROW& row,
+                                          const CALCULATION_RECORD& record);

@@ -1,0 +1,200 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Where a finished calculation puts what a clinician must read: its cautions
+// directly under the title line, wrapped to the log's width; its notes and
+// its method after the report; and the words a screen reader says.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/text_routines.h"
+#include "guided/mode_table.h"
+#include "support/calculator.h"
+#include "support/log_colours.h"
+
+namespace {
+
+std::vector<std::string> texts(const LOG_CONTROL& log) {
+  std::vector<std::string> result;
+  for (const LOG_LINE& line : log.lines()) result.push_back(line.text);
+  return result;
+}
+
+// Characters, not bytes: "µ" and "²" are one each.
+std::size_t width(const std::string& line) {
+  std::size_t characters = 0;
+  for (const char c : line) {
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++characters;
+  }
+  return characters;
+}
+
+}  // namespace
+
+// A body mass index of 143 (70 cm and 70 kg): the caution used to stand on
+// line 17, below what the log shows.
+TEST(report_layout, cautions_stand_under_the_title_line_wrapped) {
+  CALCULATOR c;
+  c.press("bmi-japan-cm-kg 70 = 70 =");
+  const std::vector<std::string> lines = texts(c.window.log_control);
+  ASSERT_GE(lines.size(), 8u);
+  EXPECT_EQ(lines[1], "MODE : BMI (JAPAN) (CM , KG) ");
+  EXPECT_EQ(lines[2],
+            "CAUTION: The body mass index of these entries (about 143) is far "
+            "above");
+  EXPECT_EQ(lines[3],
+            "the usual range (12 to 70): was the height entered in inches or "
+            "metres,");
+  EXPECT_EQ(lines[4], "or the weight in pounds?");
+  EXPECT_EQ(lines[5], "");
+  EXPECT_EQ(lines[6], "BMI : 142.857 (obese level 4 zone) ");
+  // The marked report lines moved down with the cautions.
+  EXPECT_EQ(colours(c.window.log_control).substr(0, 9), "aacccahha");
+  // The cautions unwrapped, for the terminal tool's warnings.
+  ASSERT_EQ(c.window.report_cautions.size(), 1u);
+  EXPECT_TRUE(c.window.report_cautions[0].starts_with("The body mass index"));
+  for (const std::string& line : lines) {
+    EXPECT_LE(width(line), log_line_width) << line;
+  }
+}
+
+TEST(report_layout, several_cautions_each_start_with_their_word) {
+  CALCULATOR c;
+  // Age 15 is below the adult population; 10 µmol/L is far below the usual
+  // serum creatinine.
+  c.press("egfr-ckd-epi-2021-umol 15 = 1 = 10 =");
+  const std::vector<std::string> lines = texts(c.window.log_control);
+  const std::string colour = colours(c.window.log_control);
+  int starts = 0;
+  std::size_t i = 2;
+  for (; i < lines.size() && colour[i] == 'c'; ++i) {
+    if (lines[i].starts_with("CAUTION: ")) ++starts;
+    EXPECT_LE(width(lines[i]), log_line_width) << lines[i];
+  }
+  EXPECT_EQ(starts, static_cast<int>(c.window.report_cautions.size()));
+  EXPECT_GE(starts, 1);
+  EXPECT_EQ(lines.at(i), "");
+  EXPECT_TRUE(lines.at(i + 1).starts_with("eGFR : ")) << lines.at(i + 1);
+  EXPECT_EQ(colour.at(i + 1), 'h');
+}
+
+// Drug dosing's standing line is advice, not a caution of the entries: it
+// follows the report, whole, in the caution colour; the method ends the
+// report.
+TEST(report_layout, a_note_follows_the_report_and_the_method_ends_it) {
+  CALCULATOR c;
+  c.press("drug-dosing-per-day 180 = 85 = 3.1 = 60 = 1100 = 60 = 250 = 6 =");
+  const std::vector<std::string> lines = texts(c.window.log_control);
+  const std::string colour = colours(c.window.log_control);
+  const std::size_t n = lines.size();
+  ASSERT_GE(n, 6u);
+  EXPECT_EQ(lines[n - 6], "");
+  EXPECT_EQ(lines[n - 5],
+            "Use the adjusted dose at the normal interval, or the normal dose "
+            "at the");
+  EXPECT_EQ(lines[n - 4], "adjusted interval, not both.");
+  EXPECT_EQ(colour.substr(n - 5, 2), "cc");
+  EXPECT_TRUE(lines[n - 3].starts_with("Method: creatinine clearance"));
+  EXPECT_EQ(colour.substr(n - 3), "aaa");
+  // No caution under the title line: the entries are ordinary.
+  EXPECT_EQ(lines[2], "");
+  // The terminal tool's warnings keep the standing line.
+  EXPECT_EQ(c.window.report_cautions,
+            std::vector<std::string>{
+                "Use the adjusted dose at the normal interval, or the normal "
+                "dose at the adjusted interval, not both."});
+}
+
+TEST(report_layout, a_report_without_a_result_keeps_its_cautions_in_view) {
+  CALCULATOR c;
+  // No urine at all and a drug excreted only unchanged: no dose.
+  c.press("drug-dosing-per-day 170 = 70 = 1 = 100 = 0 = 100 = 500 = 8 =");
+  EXPECT_EQ(c.input(), "");
+  const std::vector<std::string> lines = texts(c.window.log_control);
+  const std::string colour = colours(c.window.log_control);
+  std::size_t i = 2;
+  while (i < lines.size() && colour[i] == 'c') ++i;
+  ASSERT_LT(i + 1, lines.size());
+  EXPECT_TRUE(lines[i + 1].starts_with("No result: ")) << lines[i + 1];
+  EXPECT_EQ(colour[i + 1], 'h');
+  EXPECT_TRUE(lines.back().find("Method: ") != std::string::npos ||
+              lines[lines.size() - 2].starts_with("Method: ") ||
+              lines[lines.size() - 3].starts_with("Method: "));
+}
+
+// Every guided calculation says how it computes, in a line short enough to
+// be read whole; the one-shot conversions say nothing more.
+TEST(report_layout, every_guided_row_names_its_method) {
+  for (const MODE_ROW& row : mode_table()) {
+    SCOPED_TRACE(row.slug);
+    if (row.family == MODE_FAMILY::one_shot) {
+      EXPECT_TRUE(row.method.empty());
+      continue;
+    }
+    EXPECT_FALSE(row.method.empty());
+    for (const std::string& line :
+         wrap_text("Method: " + std::string(row.method), log_line_width)) {
+      EXPECT_LE(width(line), log_line_width);
+    }
+  }
+}
+
+// What a screen reader hears, whatever has the focus: the line that carries
+// the result with its label and unit or class, a GFR category with its
+// value, then the cautions and notes.
+TEST(announcements, a_finished_calculation_says_its_result_and_cautions) {
+  struct CASE {
+    const char* keys;
+    const char* said;
+  };
+  const std::vector<CASE> cases = {
+      {"bmi-cm-kg 200 = 100 =", "BMI 25, overweight zone"},
+      {"bmi-japan-cm-kg 70 = 70 =",
+       "BMI 142.857, obese level 4 zone. Caution: The body mass index of "
+       "these entries (about 143) is far above the usual range (12 to 70): "
+       "was the height entered in inches or metres, or the weight in "
+       "pounds?"},
+      // The dose is the result, and it is named as such.
+      {"drug-dosing-per-day 180 = 85 = 3.1 = 60 = 1100 = 60 = 250 = 6 =",
+       "Adjusted drug dosage for patients 118.729. Use the adjusted dose at "
+       "the normal interval, or the normal dose at the adjusted interval, "
+       "not both."},
+      {"egfr-ckd-epi-2021-mgdl 55 = 1 = 1.2 =",
+       "eGFR 71.4178 mL/min/1.73m². GFR category G2, mildly decreased"},
+      // The value in mL/min is not the indexed eGFR, whose category it is.
+      {"egfr-absolute-cm-kg-mgdl 60 = 1 = 170 = 70 = 1 =",
+       "eGFR 86.1626 mL/min/1.73m². GFR category G2, mildly decreased. eGFR, "
+       "not indexed 90.1325 mL/min"},
+      {"lab-mgdl-to-umol 100 = 100 =", "RESULT 10000 µmol/L"},
+      {"10 lb-to-kg", "RESULT 4.53592 Kilograms"},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.keys);
+    CALCULATOR calculator;
+    calculator.press(c.keys);
+    EXPECT_EQ(calculator.window.announcement, c.said);
+  }
+}
+
+TEST(announcements, prompts_and_arithmetic_results_are_said_each_time) {
+  CALCULATOR c;
+  EXPECT_EQ(c.window.announcement_count, 0u);
+  c.press("bmi-cm-kg");
+  EXPECT_EQ(c.window.announcement, "1.Enter Height (centimeters)");
+  c.press("200 =");
+  EXPECT_EQ(c.window.announcement, "2.Enter Weight (kilograms)");
+  // BACK returns to the first prompt, whose line still shows the old value.
+  c.press("back");
+  EXPECT_EQ(c.window.announcement, "1.Enter Height (centimeters) = 200");
+  c.press("reset 5 + 3 =");
+  EXPECT_EQ(c.window.announcement, "8");
+  // The same result again is a new announcement.
+  const auto count = c.window.announcement_count;
+  c.press("0 + 8 =");
+  EXPECT_EQ(c.window.announcement, "8");
+  EXPECT_GT(c.window.announcement_count, count);
+  // Typing says nothing: the line shows what was typed.
+  const auto typed = c.window.announcement_count;
+  c.press("1 2 3");
+  EXPECT_EQ(c.window.announcement_count, typed);
+}
