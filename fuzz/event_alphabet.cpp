@@ -38,7 +38,7 @@ constexpr std::array<std::string_view, 4> foreign_texts = {"%", "a", " ",
                                                            "\u0665"};
 
 // Pasted texts, and whether the paste is refused (and so changes nothing).
-constexpr std::array<std::pair<std::string_view, bool>, 8> pasted_texts = {{
+constexpr std::array<std::pair<std::string_view, bool>, 13> pasted_texts = {{
     {"70,5", false},
     {" -.5\r\n", false},
     {"1234567890123456789012345678901234567890123456789012345678901234", false},
@@ -47,6 +47,13 @@ constexpr std::array<std::pair<std::string_view, bool>, 8> pasted_texts = {{
     {"abc", true},
     {"", true},
     {"1e3", true},
+    // A lone sign is left by BACK; "1,234" and "1.234,5" read two ways; a
+    // direction override must not reach the line.
+    {"-5", false},
+    {"-0", false},
+    {"1,234", true},
+    {"1.234,5", true},
+    {"\u202e5.07", true},
 }};
 
 std::vector<ALPHABET_ENTRY> build_alphabet() {

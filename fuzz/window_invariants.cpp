@@ -129,13 +129,27 @@ std::string check_guided_state(const WINDOW& window) {
   return {};
 }
 
-// The input line is defined text for parse_number, and it grows only by what
+// The input line is empty, a number or a value shown, and it grows only by what
 // is typed: one character per event beyond the longest computed text.
 std::string check_input_line(const WINDOW& window,
                              const WINDOW_SNAPSHOT& before) {
   const PARSED_NUMBER parsed = parse_number_prefix(window.input_line);
   if (parsed.length > window.input_line.size()) {
     return "parse_number used more characters than the input line holds";
+  }
+  // The input line holds a number or nothing; the only other texts are the
+  // values that are not numbers, shown as a result (ENTER, a logarithm) or
+  // as the value an operator computed, which BACK empties and no reader
+  // takes.
+  constexpr std::array<std::string_view, 4> special_values = {"inf", "-inf",
+                                                              "nan", "-nan"};
+  const bool shown = window.result_shown || window.clear_on_digit != 0;
+  const bool special = std::find(special_values.begin(), special_values.end(),
+                                 window.input_line) != special_values.end();
+  if (!window.input_line.empty() && !whole_number_value(window.input_line) &&
+      !(shown && special)) {
+    return "the input line holds " + quoted_text(window.input_line) +
+           ", which is neither a number nor a result shown";
   }
   if (window.input_line.size() > longest_input_line) {
     return "the input line holds " + std::to_string(window.input_line.size()) +

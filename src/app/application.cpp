@@ -57,6 +57,15 @@ void QUELM_MEDICAL_CALCULATOR_APPLICATION::on_about() {
   open_page(main_window.services, base_url + "index.html#" + anchor);
 }
 
+std::string file_url_path(std::string_view path) {
+  // Unreserved characters and the separator stand for themselves; every
+  // other byte is percent-encoded, so that "#" cannot start a fragment, "?"
+  // a query, and "%41" stays the three characters it was.
+  return percent_encode(
+      path,
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~/");
+}
+
 std::string default_base_url(std::string_view program_directory,
                              const PAGE_LOCATIONS& pages) {
   std::string configured(pages.configured_base_url);
@@ -74,7 +83,7 @@ std::string default_base_url(std::string_view program_directory,
   } else {
     site = (program / pages.installed_site_from_program).lexically_normal();
   }
-  std::string address = "file://" + site.generic_string();
+  std::string address = "file://" + file_url_path(site.generic_string());
   if (address.back() != '/') address += '/';
   return address;
 }

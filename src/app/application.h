@@ -46,6 +46,10 @@ struct PAGE_LOCATIONS {
 std::string default_base_url(std::string_view program_directory,
                              const PAGE_LOCATIONS& pages);
 
+// A file's path as the path of a file:// address: every byte but the
+// unreserved characters and "/" percent-encoded ("/p #1" is "/p%20%231").
+std::string file_url_path(std::string_view path);
+
 // What --version prints: the program, the product and its version, the
 // licence and the absence of warranty.
 std::string version_notice(std::string_view program, std::string_view version);

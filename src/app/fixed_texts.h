@@ -47,4 +47,14 @@ inline constexpr std::string_view nothing_to_paste_text =
     "There is no text to paste.";
 inline constexpr std::string_view paste_refused_text =
     " was not pasted: paste a number only, such as 70.5, 70,5 or -3.";
+inline constexpr std::string_view ambiguous_paste_text =
+    ": type it with the decimal point.";
+// What a guided entry says of an input line that is not a number, after the
+// line's text in quotes, and of a value too close to 0 to be measured.
+inline constexpr std::string_view not_a_number_text =
+    " is not a number: type the value again.";
+inline constexpr std::string_view too_close_to_zero_text =
+    " is not possible: no measurement is this close to 0 without being 0.";
+inline constexpr std::string_view negative_conversion_text =
+    " cannot be converted: the value must not be negative.";
 }  // namespace fixed_text

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -148,8 +149,13 @@ class QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW {
   // Stores an entry of the current prompt, or refuses it with a message
   // and leaves the prompt waiting. Returns whether it was stored.
   bool take_entry(const PROMPT& prompt, double value, double stored);
+  // Refuses the input line as an entry: the message, and an empty line.
+  void refuse_entry(std::string_view message);
 
   // keypad/arithmetic_calculator.cpp.
+  // The input line as an operand: 0 when it is empty, its value when it is a
+  // number as a whole, and otherwise nothing, with a beep.
+  std::optional<double> operand();
   void show_computed(double value);
   // Puts a result into the input line: typing next starts a new number. The
   // result is announced.

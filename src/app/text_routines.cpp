@@ -182,6 +182,71 @@ double parse_number(std::string_view text) {
   return parse_number_prefix(text).value;
 }
 
+std::optional<double> whole_number_value(std::string_view text) {
+  const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+  std::size_t i = 0;
+  if (i < text.size() && text[i] == '-') ++i;
+  bool digit = false;
+  bool point = false;
+  bool nonzero = false;
+  for (; i < text.size(); ++i) {
+    if (is_digit(text[i])) {
+      digit = true;
+      nonzero = nonzero || text[i] != '0';
+    } else if (text[i] == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (!digit) return std::nullopt;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    const std::size_t exponent = i;
+    while (i < text.size() && is_digit(text[i])) ++i;
+    if (i == exponent) return std::nullopt;
+  }
+  if (i != text.size()) return std::nullopt;
+  const double value = parse_number(text);
+  if (!std::isfinite(value) || (nonzero && value == 0.0)) return std::nullopt;
+  return value;
+}
+
+bool shows_non_finite_value(std::string_view text) {
+  const auto is_letter = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+  };
+  for (std::size_t start = 0; start < text.size();) {
+    if (!is_letter(text[start])) {
+      ++start;
+      continue;
+    }
+    std::size_t end = start;
+    while (end < text.size() && is_letter(text[end])) ++end;
+    const std::string_view word = text.substr(start, end - start);
+    if (word == "inf" || word == "nan" || word == "infinity") return true;
+    start = end;
+  }
+  return false;
+}
+
+std::string percent_encode(std::string_view text, std::string_view kept) {
+  constexpr std::string_view hex = "0123456789ABCDEF";
+  std::string result;
+  for (const char c : text) {
+    if (kept.find(c) != std::string_view::npos) {
+      result += c;
+    } else {
+      const auto byte = static_cast<unsigned char>(c);
+      result += '%';
+      result += hex[byte >> 4];
+      result += hex[byte & 0xF];
+    }
+  }
+  return result;
+}
+
 std::string replace_all(std::string_view text, std::string_view old_text,
                         std::string_view new_text) {
   if (old_text.empty()) return std::string(text);
@@ -294,6 +359,30 @@ bool is_control_character(std::string_view character) {
          static_cast<unsigned char>(character[1]) <= 0x9F;
 }
 
+bool is_bidirectional_control(std::string_view character) {
+  // U+200E, U+200F: E2 80 8E, E2 80 8F; U+202A to U+202E: E2 80 AA to
+  // E2 80 AE; U+2066 to U+2069: E2 81 A6 to E2 81 A9.
+  if (character.size() != 3 || static_cast<unsigned char>(character[0]) != 0xE2)
+    return false;
+  const auto second = static_cast<unsigned char>(character[1]);
+  const auto third = static_cast<unsigned char>(character[2]);
+  if (second == 0x80) {
+    return third == 0x8E || third == 0x8F || (third >= 0xAA && third <= 0xAE);
+  }
+  return second == 0x81 && third >= 0xA6 && third <= 0xA9;
+}
+
+std::string bidirectional_control_escape(std::string_view character) {
+  const auto second = static_cast<unsigned char>(character[1]);
+  const auto third = static_cast<unsigned char>(character[2]);
+  // Three bytes 1110xxxx 10yyyyyy 10zzzzzz make the code point
+  // xxxxyyyyyyzzzzzz.
+  const unsigned code = 0x2000u | ((second & 0x3Fu) << 6) | (third & 0x3Fu);
+  char text[8];
+  std::snprintf(text, sizeof text, "\\u%04x", code);
+  return text;
+}
+
 std::string quoted_text(std::string_view text, std::size_t longest) {
   constexpr std::string_view hex = "0123456789abcdef";
   const auto hex_byte = [&hex](std::string& out, unsigned char byte) {
@@ -319,6 +408,8 @@ std::string quoted_text(std::string_view text, std::size_t longest) {
     if (character == "\"" || character == "\\") {
       result += '\\';
       result += character;
+    } else if (is_bidirectional_control(character)) {
+      result += bidirectional_control_escape(character);
     } else if (is_control_character(character)) {
       if (length == 1) {
         result += "\\x";

@@ -4,6 +4,7 @@
 // window's toolkit switches the C library to the user's locale at start-up.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,25 @@ struct PARSED_NUMBER {
 };
 PARSED_NUMBER parse_number_prefix(std::string_view text);
 
+// The value of a text that is a number as a whole, or nothing: an optional
+// minus, decimal digits with at most one point and at least one digit, then
+// optionally an exponent ("e" or "E", an optional sign, digits). The value
+// must be finite, and a text with a digit other than 0 must not read as 0
+// (an underflow). "", "-", ".", "-.", "2.72176e", "in5", "inf", "nan", " 5"
+// and "1e999" are not numbers. This is what the input line may hold when it
+// is read: anything else is refused, never read as its first digits.
+std::optional<double> whole_number_value(std::string_view text);
+
+// Whether a text (a report) shows a value that is not a finite number
+// anywhere: a word "inf", "infinity" or "nan" as format_number writes them,
+// with or without a sign. Words of letters are never values otherwise, and
+// longer words ("Infant") are other words.
+bool shows_non_finite_value(std::string_view text);
+
+// The text with every byte that is not one of the kept characters written
+// as "%XX" (upper-case hexadecimal).
+std::string percent_encode(std::string_view text, std::string_view kept);
+
 // A copy of text in which every non-overlapping occurrence of old_text,
 // searched from the left, is replaced by new_text.
 std::string replace_all(std::string_view text, std::string_view old_text,
@@ -59,9 +79,18 @@ std::size_t utf8_sequence_length(std::string_view text);
 // U+001F), DEL (U+007F) or C1 (U+0080 to U+009F).
 bool is_control_character(std::string_view character);
 
+// Whether one UTF-8 character is a bidirectional control: the marks U+200E
+// and U+200F, the embeddings and overrides U+202A to U+202E and the isolates
+// U+2066 to U+2069. Quoted back, one of them would reverse the text around
+// it ("\u202e5.07" shows as "70.5").
+bool is_bidirectional_control(std::string_view character);
+// "\u202e" for that character (a bidirectional control).
+std::string bidirectional_control_escape(std::string_view character);
+
 // A text from outside (a paste, a command-line argument) in double quotes for
 // a message, so that it can neither act on a terminal nor break the message:
 // quotes and backslashes escaped, C0 controls and DEL as \xNN, C1 controls as
-// \u00NN, each byte of invalid UTF-8 as \xNN. A text longer than longest
+// \u00NN, bidirectional controls as \uNNNN, each byte of invalid UTF-8 as
+// \xNN. A text longer than longest
 // bytes is cut before a character and ends with "...".
 std::string quoted_text(std::string_view text, std::size_t longest = 60);

@@ -209,7 +209,11 @@ TOOL_OUTPUT run_calculation(std::string_view slug,
   const bool one_shot = row->family == MODE_FAMILY::one_shot;
   if (!one_shot) application.on_command(row->menu_130_command);
   for (std::size_t i = 0; i < values.size(); ++i) {
-    terminal.window.input_line = values[i];
+    // A leading "+" is a decimal number's sign on a command line; the input
+    // line never holds one.
+    const std::string_view value = values[i];
+    terminal.window.input_line =
+        value.starts_with('+') ? value.substr(1) : value;
     application.on_command(one_shot ? row->menu_130_command
                                     : control_id::enter);
     if (!terminal.services.messages.empty()) {
@@ -240,8 +244,9 @@ TOOL_OUTPUT run_calculation(std::string_view slug,
       answer = printed(plain_log(terminal.window.log_control));
       break;
   }
-  // A calculation that gave no result has failed, whatever was printed.
-  if (!one_shot && terminal.window.input_line.empty()) {
+  // A calculation that gave no result has failed, whatever was printed; a
+  // one-shot conversion too (a value beyond the range of numbers).
+  if (terminal.window.input_line.empty()) {
     answer.err +=
         "quelm-calc: " + terminal_lines(terminal.window.record.report_text) +
         "\n";

@@ -5,6 +5,9 @@
 #include <readline/readline.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -41,10 +44,12 @@ TOOL_OUTPUT answer_line(HEADLESS_CALCULATOR& terminal,
   const std::size_t messages = services.messages.total();
   const std::size_t addresses = services.opened_urls.total();
   const std::size_t copies = services.copy_count;
+  const std::size_t beeps = services.beep_count;
   run_key_script(terminal, script.events);
 
   TOOL_OUTPUT answer{terminal.window.input_line + "\n",
-                     messages_text(services.messages, messages)};
+                     messages_text(services.messages, messages) +
+                         beeps_text(services.beep_count - beeps)};
   if (terminal.window.log_control.revision() != log_revision) {
     answer.out += marked_log(terminal.window.log_control);
   }
@@ -84,6 +89,37 @@ char* next_completion(const char* start, int state) {
   return nullptr;
 }
 
+// Ctrl+C cancels the line being typed, as in a shell: SIGINT interrupts
+// the wait for a key, the key reader then hands readline Ctrl+C's own
+// character, and that key ends the line as cancelled. Readline itself
+// catches no signal, so the session's state and log stay as they were.
+volatile std::sig_atomic_t interrupted = 0;
+bool line_cancelled = false;
+constexpr int cancel_key = 3;  // Ctrl+C.
+
+extern "C" void on_interrupt(int) {
+  interrupted = 1;
+}
+
+int read_key(FILE* stream) {
+  while (true) {
+    if (interrupted != 0) {
+      interrupted = 0;
+      return cancel_key;
+    }
+    unsigned char key = 0;
+    const ssize_t count = ::read(fileno(stream), &key, 1);
+    if (count == 1) return key;
+    if (count == 0 || errno != EINTR) return EOF;
+  }
+}
+
+int cancel_line(int, int) {
+  line_cancelled = true;
+  rl_done = 1;
+  return 0;
+}
+
 // One line of the session: with line editing, history and completion when
 // both ends are a terminal; otherwise (the output is a pipe or a file) as
 // plain text, so that nothing but the answers reaches the output.
@@ -94,15 +130,31 @@ class LINE_READER {
     rl_readline_name = "quelm-calc";
     rl_completion_entry_function = next_completion;
     rl_basic_word_break_characters = const_cast<char*>(" \t");
+    rl_catch_signals = 0;
+    rl_getc_function = read_key;
+    rl_bind_key(cancel_key, cancel_line);
+    struct sigaction action {};
+    action.sa_handler = on_interrupt;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;  // No restart: the wait for a key must end.
+    sigaction(SIGINT, &action, nullptr);
   }
 
   // The next line, or nothing at the end of the input; bad is set when the
-  // input could not be read.
-  std::optional<std::string> next(bool& bad) {
+  // input could not be read, cancelled when Ctrl+C cancelled the line.
+  std::optional<std::string> next(bool& bad, bool& cancelled) {
     bad = false;
+    cancelled = false;
     if (editing_) {
+      line_cancelled = false;
       const std::unique_ptr<char, decltype(&std::free)> typed(
           readline(std::string(prompt).c_str()), &std::free);
+      if (line_cancelled) {
+        cancelled = true;
+        // The typed text stays in sight, marked as a shell marks it.
+        write_all(STDOUT_FILENO, "^C\n");
+        return std::string();
+      }
       if (!typed) return std::nullopt;
       std::string line(typed.get());
       if (!trimmed(line).empty()) add_history(typed.get());
@@ -134,7 +186,9 @@ int run_interactive(HEADLESS_CALCULATOR& terminal) {
   LINE_READER reader;
   while (true) {
     bool bad = false;
-    const std::optional<std::string> typed = reader.next(bad);
+    bool cancelled = false;
+    const std::optional<std::string> typed = reader.next(bad, cancelled);
+    if (cancelled) continue;
     if (!typed) {
       if (bad && std::cin.bad()) {
         write_all(STDERR_FILENO, "quelm-calc: cannot read standard input\n");

@@ -9,6 +9,7 @@
 #include <clocale>
 #include <csignal>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -63,7 +64,7 @@ box does not change the exit status of keys.
 Exit status: 0 done; 1 an entry was refused or there is no valid result (its
 message on standard error); 2 a usage error (an unknown calculation, token or
 option, a wrong number of values, a value that is not a number, unreadable
-standard input); 3 the output could not be written.
+standard input); 3 the output could not be written, or memory ran out.
 )";
 
 struct COMMAND_LINE {
@@ -122,22 +123,47 @@ std::string completion_words() {
   return words;
 }
 
+// What keys prints once its script has run: the state, and the messages
+// and beeps on standard error.
+TOOL_OUTPUT keys_answer(const HEADLESS_CALCULATOR& terminal, bool json) {
+  if (json) return printed(window_json(terminal));
+  return {window_text(terminal), messages_text(terminal.services.messages) +
+                                     beeps_text(terminal.services.beep_count)};
+}
+
 TOOL_OUTPUT run_keys(std::string_view tokens, bool json,
                      const std::string& base_url) {
   HEADLESS_CALCULATOR terminal(base_url);
   const std::string error = check_and_run_key_script(terminal, tokens);
   if (!error.empty()) return usage_error(error);
-  if (json) return printed(window_json(terminal));
-  return {window_text(terminal), messages_text(terminal.services.messages)};
+  return keys_answer(terminal, json);
 }
 
+// The tokens are run as they arrive, so that a script of any length, or an
+// endless one, runs in the same memory. Nothing is printed before the end,
+// so a bad token still leaves nothing but its message, as a script on the
+// command line does.
 TOOL_OUTPUT run_keys_from_standard_input(bool json,
                                          const std::string& base_url) {
-  const STANDARD_INPUT input = read_standard_input();
-  if (!input.error.empty()) {
-    return usage_error("cannot read standard input: " + input.error);
+  HEADLESS_CALCULATOR terminal(base_url);
+  const auto run = [&terminal](const EVENT& event) {
+    // Once the window has closed (EXIT) the tokens are only checked.
+    if (!terminal.services.closed) send_event(terminal, event);
+    return true;
+  };
+  KEY_SCRIPT_STREAM stream;
+  std::string error;
+  const std::string read_error =
+      read_standard_input([&](std::string_view piece) {
+        error = stream.add(piece, run);
+        return error.empty();
+      });
+  if (!read_error.empty()) {
+    return usage_error("cannot read standard input: " + read_error);
   }
-  return run_keys(input.text, json, base_url);
+  if (error.empty()) error = stream.finish(run);
+  if (!error.empty()) return usage_error(error);
+  return keys_answer(terminal, json);
 }
 
 TOOL_OUTPUT run_command(const COMMAND_LINE& line, const std::string& base_url) {
@@ -148,6 +174,12 @@ TOOL_OUTPUT run_command(const COMMAND_LINE& line, const std::string& base_url) {
   const bool help_command = !line.words.empty() && line.words.front() == "help";
   if (help_command && line.words.size() > 1) {
     return usage_error("help takes no arguments");
+  }
+  if ((line.help || help_command) && !line.words.empty() && !help_command) {
+    return usage_error("--help takes no arguments");
+  }
+  if ((line.help || help_command) && (line.json || line.result)) {
+    return usage_error("help has no --json or --result");
   }
   if (line.help || help_command) {
     return printed(
@@ -196,7 +228,7 @@ TOOL_OUTPUT run_command(const COMMAND_LINE& line, const std::string& base_url) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int run_program(int argc, char** argv) {
   // A reader that goes away must give a write error to report, not a signal.
   std::signal(SIGPIPE, SIG_IGN);
   // The user's locale is taken as the desktop window takes it; numbers are
@@ -227,4 +259,14 @@ int main(int argc, char** argv) {
     return exit_status::output_failed;
   }
   return output.status;
+}
+
+int main(int argc, char** argv) {
+  try {
+    return run_program(argc, argv);
+  } catch (const std::bad_alloc&) {
+    // Whatever was being built is gone; the message needs no memory.
+    write_all(STDERR_FILENO, "quelm-calc: out of memory\n");
+    return exit_status::output_failed;
+  }
 }

@@ -31,18 +31,19 @@ bool write_all(int descriptor, std::string_view text) {
   return true;
 }
 
-STANDARD_INPUT read_standard_input() {
-  STANDARD_INPUT input;
-  char buffer[4096];
+std::string read_standard_input(
+    const std::function<bool(std::string_view)>& on_piece) {
+  char buffer[65536];
   while (true) {
     const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
-    if (count == 0) return input;
+    if (count == 0) return {};
     if (count < 0) {
       if (errno == EINTR) continue;
-      input.error = std::strerror(errno);
-      return input;
+      return std::strerror(errno);
     }
-    input.text.append(buffer, static_cast<std::size_t>(count));
+    if (!on_piece(std::string_view(buffer, static_cast<std::size_t>(count)))) {
+      return {};
+    }
   }
 }
 
@@ -93,8 +94,9 @@ std::string terminal_safe(std::string_view text) {
     const std::size_t length = utf8_sequence_length(text.substr(i));
     const std::size_t taken = length == 0 ? 1 : length;
     const std::string_view character = text.substr(i, taken);
-    if (length == 0 || (is_control_character(character) && character != "\n" &&
-                        character != "\t")) {
+    const bool control = is_control_character(character) && character != "\n" &&
+                         character != "\t";
+    if (length == 0 || control || is_bidirectional_control(character)) {
       const std::string escaped = quoted_text(character);
       safe += escaped.substr(1, escaped.size() - 2);
     } else {
@@ -118,4 +120,11 @@ std::string messages_text(const RECENT_TEXTS& messages,
     text += "message: " + terminal_safe(terminal_lines(messages[i])) + "\n";
   }
   return text;
+}
+
+std::string beeps_text(std::size_t count) {
+  if (count == 0) return {};
+  return (count == 1 ? std::string("beep: ")
+                     : std::to_string(count) + " beeps: ") +
+         "the window refused " + (count == 1 ? "a key" : "keys") + "\n";
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,8 +18,8 @@ namespace exit_status {
 inline constexpr int done = 0;
 inline constexpr int refused = 1;  // An entry was refused, or no result.
 inline constexpr int usage = 2;    // Something on the command line is wrong.
-inline constexpr int output_failed =
-    3;  // Standard output could not be written.
+// Standard output could not be written, or memory ran out.
+inline constexpr int output_failed = 3;
 }  // namespace exit_status
 
 // Everything a command prints, built in full before any of it is written, so
@@ -39,13 +40,11 @@ TOOL_OUTPUT usage_error(std::string_view message);
 // part of it (a closed descriptor, a full disk, a reader that went away).
 bool write_all(int descriptor, std::string_view text);
 
-// The whole of standard input; error holds the system's reason when it
-// could not be read, and is empty otherwise.
-struct STANDARD_INPUT {
-  std::string text;
-  std::string error;
-};
-STANDARD_INPUT read_standard_input();
+// Standard input piece by piece as it arrives, until its end or until
+// on_piece returns false; returns the system's reason when it could not be
+// read, and nothing otherwise.
+std::string read_standard_input(
+    const std::function<bool(std::string_view)>& on_piece);
 
 bool standard_input_is_terminal();
 
@@ -62,7 +61,8 @@ inline constexpr std::size_t terminal_width = 78;
 std::string wrapped(std::string_view text, std::size_t width);
 
 // A text for the terminal: line breaks and tabs kept, every other control
-// character and each byte of invalid UTF-8 escaped (\x1b, \u0085, \xff).
+// character, each bidirectional control and each byte of invalid UTF-8
+// escaped (\x1b, \u0085, \u202e, \xff).
 std::string terminal_safe(std::string_view text);
 
 // The message boxes for standard error, from the one that was number
@@ -70,3 +70,8 @@ std::string terminal_safe(std::string_view text);
 // are counted in one line.
 std::string messages_text(const RECENT_TEXTS& messages,
                           std::size_t first_total = 0);
+
+// The beeps for standard error, where a key was refused (a full input line,
+// a point or digit that would not make a number, an operator on a line that
+// is not a number): one line with their count, nothing for none.
+std::string beeps_text(std::size_t count);

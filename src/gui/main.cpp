@@ -71,10 +71,30 @@ void message_while_starting(QtMsgType type, const QMessageLogContext& context,
   if (type == QtFatalMsg) {
     const bool no_display_set = qEnvironmentVariableIsEmpty("DISPLAY") &&
                                 qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-    const QString reason =
-        no_display_set ? QStringLiteral("no display is set (DISPLAY is empty)")
-        : first_held_message.isEmpty() ? message.section(u'\n', 0, 0)
-                                       : first_held_message;
+    QString reason;
+    const qsizetype quote = first_held_message.indexOf(u'"');
+    if (first_held_message.startsWith(
+            QStringLiteral("Could not find the Qt platform plugin")) &&
+        quote >= 0) {
+      // The platform asked for does not exist, display or not: name it and
+      // those there are ("Available platform plugins are: ...").
+      const QString plugin = first_held_message.mid(quote).section(u'"', 1, 1);
+      const qsizetype available =
+          message.indexOf(QStringLiteral("Available platform plugins are: "));
+      reason =
+          QStringLiteral("the platform plugin \"") + plugin +
+          QStringLiteral("\" (QT_QPA_PLATFORM or -platform) was not found");
+      if (available >= 0) {
+        reason += QStringLiteral("; the plugins are ") +
+                  message.mid(available + 32).section(u'\n', 0, 0);
+        if (reason.endsWith(u'.')) reason.chop(1);
+      }
+    } else if (no_display_set) {
+      reason = QStringLiteral("no display is set (DISPLAY is empty)");
+    } else {
+      reason = first_held_message.isEmpty() ? message.section(u'\n', 0, 0)
+                                            : first_held_message;
+    }
     std::fprintf(stderr,
                  "%s: cannot open a window: %s.\n"
                  "Without a display, the terminal calculator quelm-calc runs "

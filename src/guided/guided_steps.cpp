@@ -11,6 +11,7 @@
 #include "guided/mode_table.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -21,6 +22,10 @@ namespace {
 // the mode line, an empty line, then its two prompts, which are highlighted
 // by their line numbers (1-based).
 constexpr int molecular_weight_first_prompt_line = 4;
+
+// Entries closer to 0 than this, other than 0, are refused: far below any
+// measurement, and near the subnormal doubles (below about 2.2e-308).
+constexpr double smallest_entry = 1e-300;
 
 // Where a finished calculation's cautions stand: directly under the log's
 // second line, the title line ("MODE : ..."; a molecular-weight conversion's
@@ -57,20 +62,46 @@ void append_report_end(LOG_CONTROL& log, const std::vector<std::string>& notes,
   log.insert_lines(log.line_count(), method_lines);
 }
 
-// Why a calculation shows no result: the formula's own reason, or a result
-// that is not a finite number, or is negative, which no quantity of a
-// prompted calculation can be. One-shot conversions keep no limits.
+// Why a calculation shows no result: the formula's own reason, or a value
+// anywhere in the report that is not a finite number (drug dosing's
+// clearance as well as its dose), or a result that is negative, which no
+// quantity of a prompted calculation can be. One-shot conversions keep no
+// limits on their result.
 std::string no_result_reason(const MODE_ROW& row,
                              const FORMULA_CONTEXT& context,
                              const CALCULATION_RECORD& record) {
   if (!context.no_result.empty()) return context.no_result;
-  if (row.family == MODE_FAMILY::one_shot) return {};
   const double result = parse_number(record.result_text);
-  if (!std::isfinite(result)) {
+  if (!std::isfinite(result) || shows_non_finite_value(record.report_text)) {
     return "these entries do not give a finite value.";
   }
+  if (row.family == MODE_FAMILY::one_shot) return {};
   if (result < 0.0) return "these entries give a negative value.";
   return {};
+}
+
+// The input line as a guided entry: its value, or the message that refuses
+// it. Only a number as a whole is an entry ("-", "2.72176e" and "in5" are
+// not), and no measurement is a subnormal double, which would be shown
+// rounded ("9.99989e-321"). Minus zero is zero.
+struct ENTRY_TEXT {
+  double value = 0.0;
+  std::string refusal;
+};
+ENTRY_TEXT read_entry(const PROMPT& prompt, const std::string& text) {
+  const std::optional<double> value = whole_number_value(text);
+  if (!value) {
+    return {0.0,
+            quoted_text(text) + std::string(fixed_text::not_a_number_text)};
+  }
+  if (*value != 0.0 && std::fabs(*value) < smallest_entry) {
+    std::string name(prompt.quantity.empty() ? prompt.text : prompt.quantity);
+    name += ' ';
+    name += text;
+    if (!prompt.unit.empty()) name.append(" ").append(prompt.unit);
+    return {0.0, name + std::string(fixed_text::too_close_to_zero_text)};
+  }
+  return {*value + 0.0, {}};
 }
 
 // The header without its hint line, as the report shows it.
@@ -215,7 +246,12 @@ void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::prompted_step(const MODE_ROW& row) {
   const PROMPT& prompt = row.prompts[static_cast<std::size_t>(*index)];
   const int n = *index + 1;
   const bool last = n == static_cast<int>(row.prompts.size());
-  const double value = parse_number(text);
+  const ENTRY_TEXT entry = read_entry(prompt, text);
+  if (!entry.refusal.empty()) {
+    refuse_entry(entry.refusal);
+    return;
+  }
+  const double value = entry.value;
 
   std::string shown;
   if (prompt.choices.empty()) {
@@ -250,13 +286,18 @@ void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::prompted_step(const MODE_ROW& row) {
   announce(highlighted_line(log_control));
 }
 
+void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::refuse_entry(
+    std::string_view message) {
+  services.show_message(message);
+  input_line.clear();
+}
+
 bool QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::take_entry(const PROMPT& prompt,
                                                       double value,
                                                       double stored) {
   const double checked = prompt.choices.empty() ? value : stored;
   if (const auto message = refusal(prompt, record, checked)) {
-    services.show_message(*message);
-    input_line.clear();
+    refuse_entry(*message);
     return false;
   }
   record.*prompt.slot = stored;
@@ -279,14 +320,21 @@ void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::molecular_weight_step(
     services.focus_input_line();
     select_log_line(log_control, molecular_weight_first_prompt_line);
     announce(highlighted_line(log_control));
-  } else if (step == weight.step_code) {
-    if (!take_entry(weight, parse_number(text), parse_number(text))) return;
-    step = value.step_code;
-    input_line.clear();
-    select_log_line(log_control, molecular_weight_first_prompt_line + 1);
-    announce(highlighted_line(log_control));
-  } else if (step == value.step_code) {
-    if (!take_entry(value, parse_number(text), parse_number(text))) return;
+  } else if (step == weight.step_code || step == value.step_code) {
+    const PROMPT& prompt = step == weight.step_code ? weight : value;
+    const ENTRY_TEXT entry = read_entry(prompt, text);
+    if (!entry.refusal.empty()) {
+      refuse_entry(entry.refusal);
+      return;
+    }
+    if (!take_entry(prompt, entry.value, entry.value)) return;
+    if (&prompt == &weight) {
+      step = value.step_code;
+      input_line.clear();
+      select_log_line(log_control, molecular_weight_first_prompt_line + 1);
+      announce(highlighted_line(log_control));
+      return;
+    }
     finish_calculation(row, "");
   }
 }
@@ -297,12 +345,31 @@ void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::one_shot_conversion(
     services.show_message(fixed_text::input_values_text);
     return;
   }
-  const double value = parse_number(input_line);
+  const std::optional<double> read = whole_number_value(input_line);
+  if (!read) {
+    refuse_entry(quoted_text(input_line) +
+                 std::string(fixed_text::not_a_number_text));
+    return;
+  }
+  const double value = *read + 0.0;
   const auto& conversion = std::get<CONVERSION_PARAMETERS>(row.parameters);
   if (step != idle_step) {
-    // A calculation is pending: convert its next entry in place.
+    // A calculation is pending: convert its next entry in place; the entry
+    // is judged when it is taken.
     show_result(
         format_number(convert(conversion, value, record.molecular_weight)));
+    return;
+  }
+  // Every one-shot conversion is of a weight, a length or a laboratory
+  // value, none of which can be negative.
+  const std::string entered =
+      input_line + " " + std::string(conversion.input_unit);
+  if (value < 0.0) {
+    refuse_entry(entered + std::string(fixed_text::negative_conversion_text));
+    return;
+  }
+  if (value != 0.0 && value < smallest_entry) {
+    refuse_entry(entered + std::string(fixed_text::too_close_to_zero_text));
     return;
   }
   mode = row.mode;

@@ -27,6 +27,9 @@ std::string json_string(std::string_view text) {
       result += "\\r";
     } else if (character == "\t") {
       result += "\\t";
+    } else if (is_bidirectional_control(character)) {
+      // Valid JSON either way; escaped, it cannot reverse a terminal's line.
+      result += bidirectional_control_escape(character);
     } else if (is_control_character(character)) {
       // A C1 character is the second byte of its two-byte sequence.
       const auto code = static_cast<unsigned char>(character.back());
@@ -42,22 +45,12 @@ std::string json_string(std::string_view text) {
 }
 
 std::string percent_encoded(std::string_view address) {
-  constexpr std::string_view kept =
+  // What an address may hold as it is, "%" included: an address already
+  // encoded stays the same.
+  return percent_encode(
+      address,
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"
-      "-._~:/?#[]@!$&'()*+,;=%";
-  constexpr std::string_view hex = "0123456789ABCDEF";
-  std::string result;
-  for (const char c : address) {
-    if (kept.find(c) != std::string_view::npos) {
-      result += c;
-    } else {
-      const auto byte = static_cast<unsigned char>(c);
-      result += '%';
-      result += hex[byte >> 4];
-      result += hex[byte & 0xF];
-    }
-  }
-  return result;
+      "-._~:/?#[]@!$&'()*+,;=%");
 }
 
 void JSON_WRITER::new_line() {

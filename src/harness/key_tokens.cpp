@@ -245,13 +245,16 @@ std::string token_summary() {
          "calculation (quelm-calc list)";
 }
 
-std::string for_each_event(std::string_view text,
-                           const std::function<bool(const EVENT&)>& on_event) {
-  // A byte-order mark is no token: editors on some systems start a UTF-8
-  // file with one.
-  constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
-  if (text.starts_with(byte_order_mark)) text.remove_prefix(3);
-  constexpr std::string_view white_space = " \t\n\r\v\f";
+namespace {
+
+// A byte-order mark is no token: editors on some systems start a UTF-8 file
+// with one.
+constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+constexpr std::string_view white_space = " \t\n\r\v\f";
+
+// The tokens of a text that holds whole tokens only.
+std::string for_each_token_event(
+    std::string_view text, const std::function<bool(const EVENT&)>& on_event) {
   bool stop = false;
   std::size_t position = text.find_first_not_of(white_space);
   while (position != std::string_view::npos && !stop) {
@@ -262,6 +265,52 @@ std::string for_each_event(std::string_view text,
     position = text.find_first_not_of(white_space, end);
   }
   return {};
+}
+
+}  // namespace
+
+std::string for_each_event(std::string_view text,
+                           const std::function<bool(const EVENT&)>& on_event) {
+  if (text.starts_with(byte_order_mark)) text.remove_prefix(3);
+  return for_each_token_event(text, on_event);
+}
+
+std::string KEY_SCRIPT_STREAM::add(
+    std::string_view piece, const std::function<bool(const EVENT&)>& on_event) {
+  unfinished_.append(piece);
+  if (!started_) {
+    // The byte-order mark is looked for once three bytes have come.
+    if (unfinished_.size() < byte_order_mark.size() &&
+        byte_order_mark.starts_with(unfinished_)) {
+      return {};
+    }
+    if (unfinished_.starts_with(byte_order_mark)) unfinished_.erase(0, 3);
+    started_ = true;
+  }
+  // Everything up to the last white space is whole tokens.
+  const std::size_t last = unfinished_.find_last_of(white_space);
+  if (last != std::string::npos) {
+    std::string error = for_each_token_event(
+        std::string_view(unfinished_).substr(0, last), on_event);
+    if (!error.empty()) return error;
+    unfinished_.erase(0, last + 1);
+  }
+  if (unfinished_.size() > longest_token) {
+    return "a token is longer than " + std::to_string(longest_token) +
+           " bytes: " + quoted(unfinished_);
+  }
+  return {};
+}
+
+std::string KEY_SCRIPT_STREAM::finish(
+    const std::function<bool(const EVENT&)>& on_event) {
+  if (!started_ && unfinished_.starts_with(byte_order_mark)) {
+    unfinished_.erase(0, 3);
+  }
+  started_ = true;
+  std::string error = for_each_token_event(unfinished_, on_event);
+  unfinished_.clear();
+  return error;
 }
 
 std::vector<std::string_view> token_names() {

@@ -59,6 +59,26 @@ KEY_SCRIPT parse_key_script(std::string_view text);
 std::string for_each_event(std::string_view text,
                            const std::function<bool(const EVENT&)>& on_event);
 
+// A script read in pieces as they arrive (a pipe), each token checked and
+// handed on as soon as it is whole, so that memory stays flat for any length
+// of script: only an unfinished token is kept, and a token longer than
+// longest_token is an error.
+class KEY_SCRIPT_STREAM {
+ public:
+  static constexpr std::size_t longest_token = 1 << 20;
+
+  // The next piece of the script; returns what is wrong with its first bad
+  // token, empty when all is well so far.
+  std::string add(std::string_view piece,
+                  const std::function<bool(const EVENT&)>& on_event);
+  // The end of the script: its last token.
+  std::string finish(const std::function<bool(const EVENT&)>& on_event);
+
+ private:
+  std::string unfinished_;
+  bool started_ = false;
+};
+
 // Runs the events in order. Once the window has closed (EXIT) the program
 // would have ended, so the events after it are not run.
 void run_key_script(HEADLESS_CALCULATOR& calculator,

@@ -93,6 +93,7 @@ std::string window_json(const HEADLESS_CALCULATOR& calculator) {
   } else {
     json.null();
   }
+  json.key("beeps").integer(static_cast<long long>(services.beep_count));
   json.key("closed").boolean(services.closed);
   json.end_object();
   return json.text();

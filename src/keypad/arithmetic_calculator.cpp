@@ -6,6 +6,7 @@
 // for an entry the operators are refused: the entry is not an operand.
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "app/fixed_texts.h"
 #include "app/main_window.h"
@@ -34,6 +35,15 @@ double apply(int code, double a, double y) {
 }
 
 }  // namespace
+
+std::optional<double> QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::operand() {
+  // An empty line is the operand 0, as it always was; text that is not a
+  // number as a whole ("inf", "-", "2.72176e") is no operand at all.
+  if (input_line.empty()) return 0.0;
+  const std::optional<double> value = whole_number_value(input_line);
+  if (!value) services.beep();
+  return value;
+}
 
 std::string display_text(double value) {
   if (std::ceil(value) != std::floor(value)) return format_number(value);
@@ -79,8 +89,10 @@ void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::on_operator(int op) {
   }
   // A second operator before the next digit or point is ignored.
   if (operator_lock != 0) return;
+  const std::optional<double> operand_value = operand();
+  if (!operand_value) return;
   operator_lock = 1;
-  const double y = parse_number(input_line);
+  const double y = *operand_value;
   if (!holds_operand) {
     accumulator = y;
     holds_operand = true;
@@ -105,7 +117,9 @@ void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::on_enter() {
     reset_calculator();
     return;
   }
-  const double y = parse_number(input_line);
+  const std::optional<double> operand_value = operand();
+  if (!operand_value) return;
+  const double y = *operand_value;
   if (!holds_operand) {
     accumulator = y;
   } else {
@@ -126,7 +140,9 @@ void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::on_enter() {
 
 void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::on_log(LOGARITHM kind) {
   if (!holds_operand && input_line.empty()) return;
-  const double y = parse_number(input_line);
+  const std::optional<double> operand_value = operand();
+  if (!operand_value) return;
+  const double y = *operand_value;
   const double r = kind == LOGARITHM::natural ? std::log(y) : std::log10(y);
   show_result(format_number(r));  // Always "%g", also for whole results.
   clear_on_digit = 1;

@@ -2,6 +2,7 @@
 // The four quick unit buttons convert the input line at once. Each is the
 // conversion of a one-shot mode, applied in place. The converted number is a
 // result: typing next starts a new number.
+#include <optional>
 #include <string_view>
 #include <variant>
 
@@ -30,8 +31,10 @@ std::string_view conversion_slug(QUICK_UNIT conversion) {
 void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::on_quick_unit(
     QUICK_UNIT conversion) {
   if (input_line.empty()) return;
+  const std::optional<double> value = operand();
+  if (!value) return;
   const MODE_ROW& row = *find_mode_by_slug(conversion_slug(conversion));
-  show_result(format_number(
-      convert(std::get<CONVERSION_PARAMETERS>(row.parameters),
-              parse_number(input_line), record.molecular_weight)));
+  show_result(
+      format_number(convert(std::get<CONVERSION_PARAMETERS>(row.parameters),
+                            *value, record.molecular_weight)));
 }

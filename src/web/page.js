@@ -19,21 +19,72 @@
 
   // ----- The core -------------------------------------------------------
 
+  // Every text crosses into the core through its heap, never its stack: a
+  // paste of megabytes must not overflow the stack of the WebAssembly
+  // module, which would leave it broken for every later call.
   function bind(module) {
     const call = (name, result, args) => module.cwrap(name, result, args);
+    const with_text = (action) => (...args) => {
+      const text = String(args.pop());
+      const size = module.lengthBytesUTF8(text) + 1;
+      const address = module._malloc(size);
+      if (!address) throw new RangeError("no memory for a text of " + size);
+      try {
+        module.stringToUTF8(text, address, size);
+        return action(...args, address);
+      } finally {
+        module._free(address);
+      }
+    };
     return {
-      start: call("quelm_start", null, ["string"]),
+      module,
+      start: with_text(call("quelm_start", null, ["number"])),
       command: call("quelm_command", "number", ["number"]),
-      key: call("quelm_key", "number", ["number", "string"]),
-      paste: call("quelm_paste", "number", ["string"]),
-      select_log: call("quelm_select_log", null, ["number", "string"]),
+      key: with_text(call("quelm_key", "number", ["number", "number"])),
+      paste: with_text(call("quelm_paste", "number", ["number"])),
+      select_log: with_text(call("quelm_select_log", null, ["number", "number"])),
       state: call("quelm_state", "string", []),
       log: call("quelm_log", "string", []),
       requests: call("quelm_requests", "string", []),
       announcement: call("quelm_announcement", "string", []),
       clipboard: call("quelm_clipboard", "string", []),
-      parse_keys: call("quelm_parse_keys", "string", ["string"]),
+      parse_keys: with_text(call("quelm_parse_keys", "string", ["number"])),
     };
+  }
+
+  // Every call into the core goes through here, followed by the page's
+  // update. A trap in the core (a fault, or memory the browser would not
+  // give) leaves its module unusable: the page says so, and starts a fresh
+  // core in the start state.
+  function in_core(action, cause) {
+    if (!core) return undefined;
+    const running = core;
+    try {
+      const result = action(running);
+      if (cause) update(cause);
+      return result;
+    } catch (error) {
+      if (core === running) restart_core(error);
+      return undefined;
+    }
+  }
+
+  const restarted_text = "The calculator stopped because of an internal " +
+      "error; it has been restarted.";
+
+  function restart_core(error) {
+    core = null;
+    page.restarts = (page.restarts || 0) + 1;
+    page.last_error = String(error);
+    instantiate().then((module) => {
+      core = bind(module);
+      core.start(base_url());
+      shown.log = null;
+      shown.input = null;
+      shown.requests = null;
+      messages.push(restarted_text);
+      update({typing: true});
+    }, cannot_start);
   }
 
   // The product's pages stand beside this page.
@@ -113,9 +164,7 @@
   }
 
   function command(number) {
-    if (!core) return;
-    core.command(number);
-    update({typing: types(number), command: number});
+    in_core((c) => c.command(number), {typing: types(number), command: number});
   }
 
   // The text a key types, or "" for a key that types nothing.
@@ -135,16 +184,16 @@
     }
     if (event.target.closest?.(".menu-bar")) return;
     const text = key_text(event);
-    const default_handling = core.key(event.keyCode, text);
+    const default_handling = in_core((c) => c.key(event.keyCode, text),
+                                     {typing: text !== "" || event.keyCode === 8});
     if (!default_handling) event.preventDefault();
-    update({typing: text !== "" || event.keyCode === 8});
   }
 
   function window_paste(event) {
     if (!core || $("message").open || menus.is_open()) return;
     event.preventDefault();
-    core.paste(event.clipboardData.getData("text/plain"));
-    update({typing: true});
+    const text = event.clipboardData.getData("text/plain");
+    in_core((c) => c.paste(text), {typing: true});
   }
 
   // The user's selection inside the log, as its first line and the selected
@@ -394,6 +443,9 @@
   // ----- Start ---------------------------------------------------------------
 
   page.parse_keys = (tokens) => JSON.parse(core.parse_keys(tokens));
+  // For the page's tests: runs action(module) as any call into the core
+  // runs, a trap included.
+  page.in_core = (action) => in_core((c) => action(c.module), {typing: true});
   page.selection = log_selection;
 
   // The window and its menus are drawn at once from the description the
@@ -420,8 +472,8 @@
   document.addEventListener("selectionchange", () => {
     if (!core) return;
     const selection = log_selection();
-    core.select_log(selection ? selection.first : -1,
-                    selection ? selection.text : "");
+    in_core((c) => c.select_log(selection ? selection.first : -1,
+                                selection ? selection.text : ""));
   });
 
   function start(module) {
@@ -436,8 +488,21 @@
   }
 
   // A browser without WebAssembly, or with it turned off, cannot run the
-  // core: the page says so rather than show a window that does nothing.
-  function cannot_start() {
+  // core: the page says so rather than show a window that does nothing. A
+  // browser that has WebAssembly but would not give it the memory it asks
+  // for is told that instead.
+  function cannot_start(error) {
+    const memory = typeof WebAssembly === "object" &&
+        (error instanceof RangeError || /memory/i.test(String(error)));
+    page.start_error = String(error);
+    if (memory) {
+      show_notice("cannot-start", [
+        "The calculator cannot start: the browser did not give it the " +
+            "memory it needs for WebAssembly.",
+        "Close other tabs or programs, then reload the page.",
+      ]);
+      return;
+    }
     show_notice("cannot-start", [
       "The calculator cannot start in this browser: it needs WebAssembly, " +
           "which this browser does not offer or has turned off.",
@@ -446,19 +511,22 @@
     ]);
   }
 
-  let started;
-  try {
-    started = quelm_module({
-      // The page's first script compiled the core; here it is instantiated.
-      instantiateWasm(imports, receive) {
-        window.quelm_core
-            .then((module) => WebAssembly.instantiate(module, imports))
-            .then((instance) => receive(instance), cannot_start);
-        return {};
-      },
-    });
-  } catch (error) {  // The module's script refuses a browser without it.
-    started = Promise.reject(error);
+  // A module of the core, instantiated from what the page's first script
+  // compiled; each call gives a fresh one in the start state.
+  function instantiate() {
+    try {
+      return quelm_module({
+        instantiateWasm(imports, receive) {
+          window.quelm_core
+              .then((module) => WebAssembly.instantiate(module, imports))
+              .then((instance) => receive(instance), cannot_start);
+          return {};
+        },
+      });
+    } catch (error) {  // The module's script refuses a browser without it.
+      return Promise.reject(error);
+    }
   }
-  started.then(start, cannot_start);
+
+  instantiate().then(start, cannot_start);
 })();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/application.h"
 #include "app/keyboard_map.h"
 #include "app/text_routines.h"
 #include "harness/key_tokens.h"
@@ -199,6 +200,24 @@ TEST(application, about_and_donation_open_the_product_pages) {
                 "https://pages.test/index.html#QUELM_MEDICAL_CALCULATOR",
                 "https://pages.test/software/donations.html"}));
   EXPECT_EQ(c.window.log_control.revision(), 0u);
+}
+
+// Installed under a folder whose name holds "#", "?", "%" and a blank, the
+// pages were opened at another address: "#" started a fragment and "%41"
+// became "A".
+TEST(application, installed_pages_have_a_percent_encoded_file_address) {
+  const PAGE_LOCATIONS pages{"", "/build", "/build/site", "../share/quelm"};
+  const std::string base = default_base_url("/opt/p #1?x%41/\u00e9/bin", pages);
+  EXPECT_EQ(base, "file:///opt/p%20%231%3Fx%2541/%C3%A9/share/quelm/");
+  HEADLESS_CALCULATOR installed(base);
+  installed.application.on_command(command_id::about);
+  installed.application.on_command(command_id::donation);
+  EXPECT_EQ(installed.services.opened_urls.list(),
+            (std::vector<std::string>{
+                "file:///opt/p%20%231%3Fx%2541/%C3%A9/share/quelm/"
+                "index.html#QUELM_MEDICAL_CALCULATOR",
+                "file:///opt/p%20%231%3Fx%2541/%C3%A9/share/quelm/software/"
+                "donations.html"}));
 }
 
 TEST(application, a_page_that_cannot_be_opened_gives_its_address) {

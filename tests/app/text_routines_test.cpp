@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/text_routines.h"
 
+#include "harness/json_writer.h"
+
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include <clocale>
 #include <cmath>
@@ -145,6 +149,81 @@ TEST(quoted_text, escapes_what_could_act_on_a_terminal) {
   EXPECT_EQ(quoted_text("12\xc3\xa9", 3), "\"12...\"");
 }
 
+// What the input line may hold when it is read: a number as a whole, never
+// its first digits. Found by an adversarial run ("in5", "-", "2.72176e",
+// "-." were read as numbers).
+TEST(text_routines, whole_number_value_takes_only_a_whole_number) {
+  const struct {
+    const char* text;
+    std::optional<double> value;
+  } cases[] = {
+      {"0", 0.0},
+      {"170", 170.0},
+      {"-3", -3.0},
+      {"12.", 12.0},
+      {"0.5", 0.5},
+      {".5", 0.5},
+      {"-0", 0.0},
+      {"1e+06", 1e6},
+      {"2.72176e+0", 2.72176},
+      {"1E3", 1000.0},
+      {"1e-310", 1e-310},  // Subnormal: a number; a guided entry refuses it.
+      {"1.7976931348623157e308", 1.7976931348623157e308},
+      {"", std::nullopt},
+      {"-", std::nullopt},
+      {".", std::nullopt},
+      {"-.", std::nullopt},
+      {"2.72176e", std::nullopt},
+      {"2.72176e+", std::nullopt},
+      {"1e", std::nullopt},
+      {"e5", std::nullopt},
+      {"in5", std::nullopt},
+      {"-in45", std::nullopt},
+      {"inf", std::nullopt},
+      {"-inf", std::nullopt},
+      {"nan", std::nullopt},
+      {"-nan", std::nullopt},
+      {"1e+3009", std::nullopt},  // Beyond the range: infinity.
+      {"1e-3009", std::nullopt},  // Below it: would read as 0.
+      {"+5", std::nullopt},
+      {" 5", std::nullopt},
+      {"5 ", std::nullopt},
+      {"1.2.3", std::nullopt},
+      {"0x10", std::nullopt},
+      {"1,5", std::nullopt},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.text);
+    EXPECT_EQ(whole_number_value(k.text), k.value);
+  }
+}
+
+TEST(text_routines, quoted_text_escapes_bidirectional_controls) {
+  const struct {
+    const char* text;
+    const char* quoted;
+  } cases[] = {
+      {"\u202e5.07", "\"\\u202e5.07\""},
+      {"a\u200eb\u200fc", "\"a\\u200eb\\u200fc\""},
+      {"\u202a\u202b\u202c\u202d", "\"\\u202a\\u202b\\u202c\\u202d\""},
+      {"\u2066\u2067\u2068\u2069", "\"\\u2066\\u2067\\u2068\\u2069\""},
+      // Neighbours that are no controls stay as they are.
+      {"\u2010\u2029\u2065\u206a", "\"\u2010\u2029\u2065\u206a\""},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.text);
+    EXPECT_EQ(quoted_text(k.text), k.quoted);
+  }
+}
+
+// The JSON of the state (quelm-calc --json, the page) carries a raw control
+// nowhere: a direction override is escaped like the C0 and C1 controls.
+TEST(text_routines, json_strings_escape_bidirectional_controls) {
+  EXPECT_EQ(json_string("\u202e5.07 \u2067x\u2069"),
+            "\"\\u202e5.07 \\u2067x\\u2069\"");
+  EXPECT_EQ(json_string("\x1b\u0085"), "\"\\u001b\\u0085\"");
+}
+
 TEST(wrap_text, breaks_at_blanks_within_the_width) {
   struct CASE {
     const char* text;
@@ -167,5 +246,25 @@ TEST(wrap_text, breaks_at_blanks_within_the_width) {
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(wrap_text(c.text, c.width), c.lines);
+  }
+}
+
+TEST(text_routines, shows_non_finite_value_finds_inf_and_nan_as_words) {
+  const struct {
+    const char* text;
+    bool shown;
+  } cases[] = {
+      {"Creatinine Clearance : inf (mL/min)", true},
+      {"Interval : -inf (hours)", true},
+      {"RESULT : -nan", true},
+      {"x : nan\r\n", true},
+      {"Adjusted dose : 51.6442 (mg)", false},
+      {"Patient : Infant", false},
+      {"information, nanograms", false},
+      {"1e+308", false},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.text);
+    EXPECT_EQ(shows_non_finite_value(k.text), k.shown);
   }
 }

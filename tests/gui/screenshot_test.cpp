@@ -18,6 +18,7 @@ class SCREENSHOT_TEST : public QObject {
   void answers_help_and_version_without_a_display_data();
   void answers_help_and_version_without_a_display();
   void without_a_display_says_so_and_suggests_quelm_calc();
+  void a_missing_platform_plugin_is_named();
 
  private:
   struct OUTCOME {
@@ -26,7 +27,9 @@ class SCREENSHOT_TEST : public QObject {
     QString err;
   };
   // Runs the program as a desktop without a display would start it.
-  static OUTCOME run_without_display(const QStringList& arguments);
+  // platform, when given, is set as QT_QPA_PLATFORM.
+  static OUTCOME run_without_display(const QStringList& arguments,
+                                     const QString& platform = {});
   // Runs the program (its path comes from the test's environment) and
   // returns its exit code, or -1 if it did not end normally.
   static int run(const QStringList& arguments);
@@ -65,13 +68,14 @@ void SCREENSHOT_TEST::reports_a_file_it_cannot_write() {
 }
 
 SCREENSHOT_TEST::OUTCOME SCREENSHOT_TEST::run_without_display(
-    const QStringList& arguments) {
+    const QStringList& arguments, const QString& platform) {
   QProcess program;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const QString& name :
        {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s}) {
     environment.remove(name);
   }
+  if (!platform.isEmpty()) environment.insert(u"QT_QPA_PLATFORM"_s, platform);
   program.setProcessEnvironment(environment);
   program.start(qEnvironmentVariable("QUELM_WINDOW_PROGRAM"), arguments);
   if (!program.waitForFinished(120000) ||
@@ -110,6 +114,20 @@ void SCREENSHOT_TEST::without_a_display_says_so_and_suggests_quelm_calc() {
            u"quelm-medical-calculator: cannot open a window: no display is set "
            "(DISPLAY is empty).\nWithout a display, the terminal calculator "
            "quelm-calc runs the same calculations (quelm-calc --help).\n"_s);
+}
+
+// Without a display and with a platform that does not exist, the plugin is
+// what is missing: "no display is set" would send the user the wrong way.
+void SCREENSHOT_TEST::a_missing_platform_plugin_is_named() {
+  const OUTCOME outcome = run_without_display({}, u"nonexistent"_s);
+  QCOMPARE(outcome.status, 1);
+  QVERIFY2(outcome.err.startsWith(
+               u"quelm-medical-calculator: cannot open a window: the platform "
+               "plugin \"nonexistent\" (QT_QPA_PLATFORM or -platform) was "
+               "not found; the plugins are "_s),
+           qPrintable(outcome.err));
+  QVERIFY2(outcome.err.contains(u"offscreen"_s), qPrintable(outcome.err));
+  QVERIFY2(!outcome.err.contains(u"no display"_s), qPrintable(outcome.err));
 }
 
 QTEST_MAIN(SCREENSHOT_TEST)

@@ -592,14 +592,22 @@ void WINDOW_INPUT_TEST::paste_takes_a_number_from_the_clipboard() {
   QCOMPARE(input_line(), u"12.25"_s);
 
   MESSAGE_BOX_ANSWERER answerer;
-  clipboard->setText(u"1,234.5"_s);
-  press(window(), {Qt::Key_V, "\x16", Qt::ControlModifier});
-  clipboard->clear();
-  press(window(), {Qt::Key_V, "\x16", Qt::ControlModifier});
+  // A number that reads two ways; a direction override, which must not
+  // turn the message around; nothing.
+  for (const QString& text : {u"1,234.5"_s, u"\u202e5.07"_s, QString()}) {
+    if (text.isEmpty()) {
+      clipboard->clear();
+    } else {
+      clipboard->setText(text);
+    }
+    press(window(), {Qt::Key_V, "\x16", Qt::ControlModifier});
+  }
   QCOMPARE(input_line(), u"12.25"_s);
   QCOMPARE(answerer.texts,
-           (QStringList{u"\"1,234.5\" was not pasted: paste a number only, "
-                        "such as 70.5, 70,5 or -3."_s,
+           (QStringList{u"1,234.5 could be 1.2345 or 1234.5: type it with the "
+                        "decimal point."_s,
+                        u"\"\\u202e5.07\" was not pasted: paste a number "
+                        "only, such as 70.5, 70,5 or -3."_s,
                         u"There is no text to paste."_s}));
 }
 

@@ -403,3 +403,86 @@ TEST(formula_dispatch, a_second_calculation_shows_nothing_of_the_first) {
   EXPECT_EQ(c.window.log_control.text().find("BMI"), std::string::npos);
   EXPECT_EQ(c.window.record.bmi, 25.0);  // The record keeps the old slots.
 }
+
+// A guided entry takes the input line only when it is a number as a whole:
+// anything else is refused as a wrong entry is, the same prompt waiting.
+// Found by an adversarial run: "-in45", "-" and "2.72176e" were taken as
+// Age 0 and 2.72176.
+TEST(guided_steps, an_entry_that_is_not_a_number_is_refused) {
+  const struct {
+    const char* line;
+    const char* message;
+  } cases[] = {
+      {"-inf", "\"-inf\" is not a number: type the value again."},
+      {"-", "\"-\" is not a number: type the value again."},
+      {"-.", "\"-.\" is not a number: type the value again."},
+      {"2.72176e", "\"2.72176e\" is not a number: type the value again."},
+      {"1e-320",
+       "Height 1e-320 cm is not possible: no measurement is this close to 0 "
+       "without being 0."},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.line);
+    CALCULATOR c;
+    c.press("bmi-cm-kg");
+    const int step = c.window.step;
+    c.window.input_line = k.line;
+    c.press("=");
+    EXPECT_EQ(c.window.step, step);
+    EXPECT_EQ(c.input(), "");
+    ASSERT_EQ(c.services.messages.size(), 1u);
+    EXPECT_EQ(c.services.messages[0], k.message);
+  }
+  // The logarithm of 0 on an entry, then ENTER.
+  CALCULATOR c;
+  c.press("ccr-male-mgdl 0 ln =");
+  EXPECT_EQ(c.window.record.age, 0.0);
+  ASSERT_EQ(c.services.messages.size(), 1u);
+  EXPECT_EQ(c.services.messages[0],
+            "\"-inf\" is not a number: type the value again.");
+}
+
+TEST(guided_steps, minus_zero_is_entered_as_zero) {
+  CALCULATOR c;
+  c.press("bmi-cm-kg 170 = paste:-0 =");
+  ASSERT_EQ(c.services.messages.size(), 1u);
+  EXPECT_EQ(c.services.messages[0].find("-0"), std::string::npos);
+}
+
+// A dosing interval of the largest double gave an interval of "inf" with
+// doses shown: the entry is now refused, and a report with a value that is
+// not finite anywhere would give no result (shows_non_finite_value).
+TEST(guided_steps, no_report_shows_a_value_that_is_not_finite) {
+  CALCULATOR c;
+  c.press("drug-dosing-per-minute 170 = 70 = 1 = 100 = 1 = 50 = 500 =");
+  c.window.input_line = "1.7976931348623157e308";
+  c.press("=");
+  EXPECT_EQ(c.window.log_control.text().find("inf"), std::string::npos);
+  EXPECT_EQ(c.services.messages.size(), 1u);
+}
+
+TEST(guided_steps, one_shot_conversions_refuse_negative_and_not_finite) {
+  CALCULATOR c;
+  c.window.input_line = "-5";
+  c.press("lb-to-kg");
+  ASSERT_EQ(c.services.messages.size(), 1u);
+  EXPECT_EQ(c.services.messages[0],
+            "-5 Pounds cannot be converted: the value must not be negative.");
+  EXPECT_EQ(c.window.log_control.text(), "");
+
+  CALCULATOR tiny;
+  tiny.window.input_line = "1e-310";
+  tiny.press("cm-to-in");
+  EXPECT_EQ(tiny.services.messages.list(),
+            (std::vector<std::string>{
+                "1e-310 Centimeters is not possible: no measurement is this "
+                "close to 0 without being 0."}));
+
+  // 1.8e308 inches are beyond the range of numbers in centimetres.
+  CALCULATOR big;
+  big.window.input_line = "1.7e308";
+  big.press("in-to-cm");
+  EXPECT_EQ(big.input(), "");
+  EXPECT_NE(big.window.log_control.text().find("No result"), std::string::npos);
+  EXPECT_EQ(big.window.log_control.text().find("inf"), std::string::npos);
+}

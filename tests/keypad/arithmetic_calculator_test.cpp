@@ -179,3 +179,24 @@ TEST(display_text, whole_values_print_as_integers_without_overflow) {
   EXPECT_EQ(display_text(-1e300 * 1e10), "-inf");
   EXPECT_EQ(display_text(0.5), "0.5");
 }
+
+// A value that is not a number ("inf", "nan") is no operand: operators,
+// ENTER, logarithms and the quick units leave everything as it was and
+// beep. Found by an adversarial run, where "in5" was read as 0.
+TEST(arithmetic, a_line_that_is_not_a_number_is_no_operand) {
+  for (const char* refused : {"+", "=", "ln", "log10", "to-kg"}) {
+    SCOPED_TRACE(refused);
+    CALCULATOR c;
+    c.press("7 + 0 ln");  // "-inf", with 7 held for the addition.
+    ASSERT_EQ(c.input(), "-inf");
+    const std::string accumulator = std::to_string(c.window.accumulator);
+    c.press(refused);
+    EXPECT_EQ(c.input(), "-inf");
+    EXPECT_EQ(c.services.beep_count, 1u);
+    EXPECT_EQ(std::to_string(c.window.accumulator), accumulator);
+  }
+  // After BACK the line is empty and arithmetic goes on from a new number.
+  CALCULATOR c;
+  c.press("1 / 0 = back 5 + 3 =");
+  EXPECT_EQ(c.input(), "8");
+}

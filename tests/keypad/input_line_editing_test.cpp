@@ -109,8 +109,8 @@ TEST(input_line_editing, paste_refuses_anything_but_a_number) {
     std::string pasted;
     const char* message;
   } cases[] = {
-      {"1,234.5",
-       "\"1,234.5\" was not pasted: paste a number only, such as "
+      {"1,2,3",
+       "\"1,2,3\" was not pasted: paste a number only, such as "
        "70.5, 70,5 or -3."},
       {"abc",
        "\"abc\" was not pasted: paste a number only, such as 70.5, "
@@ -124,6 +124,10 @@ TEST(input_line_editing, paste_refuses_anything_but_a_number) {
       {"-", nullptr},
       {"1 2", nullptr},
       {std::string(longest_input_line + 1, '9'), nullptr},
+      // A direction override would show the message reversed.
+      {"\u202e5.07",
+       "\"\\u202e5.07\" was not pasted: paste a number only, "
+       "such as 70.5, 70,5 or -3."},
       {"\x1b[31m5",
        "\"\\x1b[31m5\" was not pasted: paste a number only, "
        "such as 70.5, 70,5 or -3."},
@@ -142,4 +146,72 @@ TEST(input_line_editing, paste_refuses_anything_but_a_number) {
       EXPECT_EQ(c.services.messages[0], k.message);
     }
   }
+}
+
+// A number copied from a record in English notation must not lose three
+// orders of magnitude, nor one in a decimal-comma notation gain them.
+TEST(input_line_editing, paste_refuses_a_number_that_reads_two_ways) {
+  const struct {
+    const char* pasted;
+    const char* message;
+  } cases[] = {
+      {"1,234",
+       "1,234 could be 1.234 or 1234: type it with the decimal point."},
+      {"12,500",
+       "12,500 could be 12.500 or 12500: type it with the decimal point."},
+      {" -1,234\r\n",
+       "-1,234 could be -1.234 or -1234: type it with the decimal point."},
+      {"1,234.5",
+       "1,234.5 could be 1.2345 or 1234.5: type it with the decimal point."},
+      {"1.234,5",
+       "1.234,5 could be 1234.5 or 1.2345: type it with the decimal point."},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.pasted);
+    CALCULATOR c;
+    c.press("12 +");
+    c.window.on_paste(k.pasted);
+    EXPECT_EQ(c.input(), "12");  // The line is unchanged.
+    ASSERT_EQ(c.services.messages.size(), 1u);
+    EXPECT_EQ(c.services.messages[0], k.message);
+  }
+  // One reading only: other digit counts after the comma, and an integer
+  // part of zeros, which no thousands group has.
+  const KEYS_CASE taken[] = {
+      {"paste:70,5", "70.5"},     {"paste:1,2345", "1.2345"},
+      {"paste:1,23", "1.23"},     {"paste:0,125", "0.125"},
+      {"paste:-0,125", "-0.125"}, {"paste:1.234", "1.234"}};
+  expect_input_lines(taken);
+  // Typed keys are unchanged: the comma key types the point.
+  const KEYS_CASE typed[] = {{"1 char:, 2 3 4", "1.234"}};
+  expect_input_lines(typed);
+}
+
+// The line holds a number or nothing: BACK never leaves part of a word or
+// a dangling sign or exponent, and typing never makes a text that is not a
+// number. Found by an adversarial run: "inf" edited to "in5" was read as 0.
+TEST(input_line_editing, the_line_holds_a_number_or_nothing) {
+  const KEYS_CASE cases[] = {
+      {"1 / 0 = back", ""},
+      {"1 / 0 = back 5", "5"},
+      {"0 ln back", ""},         // "-inf".
+      {"paste:-1 ln back", ""},  // "nan".
+      {"1 / 0 + back", ""},      // An operator's value, not ENTER's.
+      {"paste:-5 back", ""},     // A lone minus is nothing.
+      {"paste:-0.5 back back", "-0"},
+      {"paste:-0.5 back back back", ""},
+      {"1000000 * 10 = back", "1000000"},
+      {"1234567 to-lb", "2.72176e+06"},
+      {"1234567 to-lb back", "2.72176e+0"},
+      {"1234567 to-lb back back", "2.72176"},  // Not "2.72176e".
+      {"1234567 to-lb back .", "2.72176e+0"},  // No point in an exponent.
+      {"1234567 to-lb back 5", "2.72176e+05"},
+  };
+  expect_input_lines(cases);
+  // A digit that would take an edited result beyond the range of numbers is
+  // refused with a beep, like one that does not fit.
+  CALCULATOR c;
+  c.press("10 pow 300 = back 0 9");
+  EXPECT_EQ(c.input(), "1e+300");
+  EXPECT_EQ(c.services.beep_count, 1u);
 }

@@ -260,6 +260,66 @@ class PAGE_TEST(unittest.TestCase):
                       notice.text)
         self.assertFalse(self.browser.find_elements(By.CSS_SELECTOR, "button"))
 
+    def run_keys(self, tokens):
+        for event in self.page.events(tokens)["events"]:
+            self.assertTrue(self.page.send(event))
+
+    def wait_for_message(self):
+        WebDriverWait(self.browser, 10).until(lambda b: self.page.message_open())
+        self.page.dismiss_messages()
+
+    def test_survives_a_paste_of_two_megabytes(self):
+        # A paste of 1.4 million characters used to overflow the core's
+        # stack and leave every later click failing.
+        self.page.script("""
+            const data = new DataTransfer();
+            data.setData("text/plain", "7".repeat(2 * 1024 * 1024));
+            document.dispatchEvent(new ClipboardEvent(
+                "paste", {clipboardData: data, bubbles: true}));""")
+        self.wait_for_message()
+        self.assertEqual(len(self.page.messages), 1)
+        self.assertTrue(self.page.messages[0].startswith('"777'))
+        self.assertIn("was not pasted", self.page.messages[0])
+        self.run_keys("12 + 30 =")
+        self.assertEqual(self.page.input_line(), "42")
+        self.assertIsNone(self.page.script("return quelm_page.restarts"))
+
+    def test_a_trap_in_the_core_restarts_it_with_a_message(self):
+        self.run_keys("7 +")
+        # Text at an address far outside the core's memory: a trap.
+        self.page.script("quelm_page.in_core((m) => m._quelm_paste(0x7ffffff0))")
+        self.wait_for_message()
+        self.assertEqual(self.page.messages, [
+            "The calculator stopped because of an internal error; it has been "
+            "restarted."])
+        self.assertEqual(self.page.script("return quelm_page.restarts"), 1)
+        state = self.page.state()
+        self.assertEqual((state["input_line"], state["accumulator"]), ("", None))
+        self.run_keys("12 + 30 =")
+        self.assertEqual(self.page.input_line(), "42")
+
+    def test_refuses_a_paste_that_reads_two_ways(self):
+        self.run_keys("5")
+        for pasted, message in (
+                ("1,234", "1,234 could be 1.234 or 1234: type it with the "
+                          "decimal point."),
+                ("1.234,5", "1.234,5 could be 1234.5 or 1.2345: type it with "
+                            "the decimal point.")):
+            self.page.paste(pasted)
+            self.wait_for_message()
+            self.assertEqual(self.page.messages[-1], message)
+            self.assertEqual(self.page.input_line(), "5")
+
+    def test_with_too_little_memory_says_so(self):
+        self.open_after("""
+            WebAssembly.instantiate = () => Promise.reject(new RangeError(
+                "WebAssembly.Instance(): Out of memory: Cannot allocate Wasm "
+                + "memory for new instance"));""")
+        notice = WebDriverWait(self.browser, 10).until(
+            lambda b: b.find_elements(By.ID, "cannot-start"))[0]
+        self.assertIn("did not give it the memory it needs", notice.text)
+        self.assertNotIn("needs WebAssembly, which", notice.text)
+
     def test_computes_in_a_browser_without_base64_decoding_of_arrays(self):
         # Uint8Array.fromBase64 is new (2025); older browsers decode the
         # core another way.
