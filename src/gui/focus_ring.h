@@ -15,7 +15,7 @@ class FOCUS_RING : public QWidget {
   // The ring follows the focus among the direct children of area.
   explicit FOCUS_RING(QWidget* area);
 
-  // Dark blue, 5.4:1 against the window's grey and 6.4:1 against the white of
+  // Dark blue, 5.5:1 against the window's grey and 6.4:1 against the white of
   // the log and the input line (at least 3:1 asks WCAG 2.2 of a focus
   // indicator).
   static constexpr QRgb colour = qRgb(0x0B, 0x57, 0xD0);

@@ -340,6 +340,81 @@ class PAGE_TEST(unittest.TestCase):
         self.page.click_button(1002)  # "1" is below the fold: scrolled to.
         self.assertEqual(self.page.input_line(), "1")
 
+    def said(self):
+        """The live region's words once they are set (after a short delay)."""
+        return self.page.script(
+            "return new Promise((r) => setTimeout(() =>"
+            " r(document.getElementById('announcer').textContent), 150))")
+
+    def caution_lines_out_of_view(self):
+        """The caution lines of the log that are not seen whole right now:
+        each text measured against the log's visible box."""
+        return self.page.script("""
+            const log = document.querySelector('.output-log');
+            const box = log.getBoundingClientRect();
+            const right = box.left + log.clientLeft + log.clientWidth;
+            const bottom = box.top + log.clientTop + log.clientHeight;
+            const out = [];
+            for (const line of log.querySelectorAll('.line')) {
+              if (line.dataset.colour !== 'caution' || !line.textContent) continue;
+              const range = document.createRange();
+              range.selectNodeContents(line);
+              const text = range.getBoundingClientRect();
+              if (text.right > right || text.bottom > bottom ||
+                  text.left < box.left || text.top < box.top) {
+                out.push(line.textContent);
+              }
+            }
+            return out;""")
+
+    def test_cautions_are_seen_whole_and_said(self):
+        cases = [
+            # A body mass index of 143: the caution under the title line.
+            ("bmi-japan-cm-kg", ["70", "70"], "bmi-70-cm-70-kg",
+             "BMI 142.857, obese level 4 zone. Caution: The body mass index of "
+             "these entries (about 143) is far above the usual range (12 to 70): "
+             "was the height entered in inches or metres, or the weight in "
+             "pounds?"),
+            # Three cautions of a kidney mode.
+            ("egfr-ckd-epi-2021-umol", ["15", "1", "10"], "kidney-cautions",
+             "eGFR 241.982 mL/min/1.73m². GFR category G1, normal or high. "
+             "Caution: Age 15 years"),
+            # Drug dosing with a urine creatinine in mmol/L; its standing
+            # line after the report is said too.
+            ("drug-dosing-per-day",
+             ["170", "70", "1.2", "8.8", "1500", "80", "1000", "12"],
+             "drug-dosing", "Adjusted drug dosage for patients 258.419. "
+             "Caution: Urine creatinine 8.8 mg/dL"),
+        ]
+        for slug, entries, name, said in cases:
+            with self.subTest(slug):
+                self.page.open()
+                self.choose(slug)
+                self.enter(*entries)
+                colours = [line["colour"] for line in self.page.log_lines()]
+                self.assertIn("caution", colours)
+                self.assertEqual(self.caution_lines_out_of_view(), [])
+                self.assertTrue(self.said().startswith(said), self.said())
+                path = pathlib.Path(SCREENSHOT_DIR) / f"quelm-{name}.png"
+                self.browser.save_screenshot(str(path))
+                print(f"screenshot: {path}")
+
+    def test_focus_is_seen_on_the_log_the_line_and_the_buttons(self):
+        for selector in [".output-log", ".input-line", "#client button"]:
+            with self.subTest(selector):
+                style = self.page.script(f"""
+                    const element = document.querySelector('{selector}');
+                    element.focus({{focusVisible: true}});
+                    const style = getComputedStyle(element);
+                    return [document.activeElement === element,
+                            style.outlineStyle, style.outlineWidth,
+                            style.outlineColor];""")
+                self.assertTrue(style[0])
+                self.assertEqual(style[1], "solid")
+                self.assertGreaterEqual(float(style[2][:-2]), 2)
+                # The focus colour, 5.6:1 against the window's grey.
+                self.assertEqual(style[3], "rgb(11, 87, 208)")
+
     def test_screenshot(self):
         self.choose("bmi-cm-kg")
         self.enter("170", "65")
