@@ -347,24 +347,31 @@ class PAGE_TEST(unittest.TestCase):
             " r(document.getElementById('announcer').textContent), 150))")
 
     def caution_lines_out_of_view(self):
-        """The caution lines of the log that are not seen whole right now:
-        each text measured against the log's visible box."""
+        """The caution lines of the log that are not seen whole right now,
+        each text measured against the log's visible box; a note after the
+        report counts only when it is cut across."""
         return self.page.script("""
             const log = document.querySelector('.output-log');
             const box = log.getBoundingClientRect();
             const right = box.left + log.clientLeft + log.clientWidth;
             const bottom = box.top + log.clientTop + log.clientHeight;
             const out = [];
-            for (const line of log.querySelectorAll('.line')) {
-              if (line.dataset.colour !== 'caution' || !line.textContent) continue;
+            // The cautions stand under the title line (the log's third line
+            // on): they must be in view; a note in the same colour after the
+            // report must only be whole across.
+            let under_title = true;
+            [...log.querySelectorAll('.line')].forEach((line, index) => {
+              const caution = line.dataset.colour === 'caution';
+              if (index >= 2 && !caution) under_title = false;
+              if (!caution || !line.textContent) return;
               const range = document.createRange();
               range.selectNodeContents(line);
               const text = range.getBoundingClientRect();
-              if (text.right > right || text.bottom > bottom ||
-                  text.left < box.left || text.top < box.top) {
+              if (text.right > right || text.left < box.left ||
+                  (under_title && (text.bottom > bottom || text.top < box.top))) {
                 out.push(line.textContent);
               }
-            }
+            });
             return out;""")
 
     def test_cautions_are_seen_whole_and_said(self):
