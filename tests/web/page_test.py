@@ -157,6 +157,25 @@ class PAGE_TEST(unittest.TestCase):
                                                     ".menu:not([hidden])"))
         self.assertEqual(self.focused(), "calculation log")
 
+    def test_every_item_has_the_windows_mnemonic(self):
+        # Each item's underlined letter is its mnemonic from the core's menu
+        # table, the window's too: K is Kaup's in MODE, so the kidney popup
+        # is F ("Kidney Function"), and in it the second item is K.
+        self.page.key(121)  # F10, then M opens MODE.
+        self.page.key(ord("M"), "m")
+        self.page.key(ord("F"), "f")
+        self.assertEqual(self.focused(), "CKD-EPI 2021 Creatinine (mg/dL)")
+        self.page.key(ord("K"), "k")
+        self.assertEqual(self.highlighted(), ["1.Age (Years)"])
+        self.assertIn("(µmol/L)", self.page.log_lines()[1]["text"])
+        letters = self.page.script("""
+            return [...document.querySelectorAll('.menu')].map((menu) =>
+                [...menu.querySelectorAll(':scope > .menu-item')].map(
+                    (item) => item.dataset.mnemonic));""")
+        for menu in letters:
+            self.assertNotIn(None, menu)
+            self.assertEqual(len(menu), len(set(menu)))
+
     def test_right_click_menu_by_mouse_and_keyboard(self):
         ActionChains(self.browser).context_click(
             self.page.element("#control-1000")).perform()
