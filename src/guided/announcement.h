@@ -3,7 +3,8 @@
 // report as the log shows it: the marked line that carries the result, with
 // its label and its unit or classification ("BMI 142.857, obese level 4
 // zone"), a GFR category with the value it classifies, each in the log's
-// order, then each caution ("Caution: ...") and each note. Every front end says these same words, whatever has the focus.
+// order, then each caution ("Caution: ...") and each note. Every front end says
+// these same words, whatever has the focus.
 #pragma once
 
 #include <string>
