@@ -58,10 +58,14 @@ std::optional<std::string> age_caution(const PROMPT& prompt,
                                        const AGE_LOWER_END& end,
                                        const CALCULATION_RECORD& record) {
   const double value = record.*prompt.slot;
-  const std::optional<double> lowest = lowest_at(end, record.age);
+  const double years =
+      end.age_in_months ? record.age / months_per_year : record.age;
+  const std::optional<double> lowest = lowest_at(end, years);
   if (!lowest || value >= *lowest) return std::nullopt;
   std::string slip(end.slip);
-  if (slip.empty()) {
+  if (slip.empty() && end.age_in_months) {
+    slip = "is the decimal point in its place?";
+  } else if (slip.empty()) {
     // A child's age in months entered as years reads as an older patient,
     // whose creatinine is higher.
     const std::optional<double> in_months =
@@ -71,7 +75,8 @@ std::optional<std::string> age_caution(const PROMPT& prompt,
                : "is the decimal point in its place?";
   }
   return entry_name(prompt, value) + " is below the usual range for age " +
-         format_number(record.age) + " years (lowest usual value " +
+         format_number(record.age) +
+         (end.age_in_months ? " months" : " years") + " (lowest usual value " +
          format_number(*lowest) + " " + std::string(prompt.unit) + "): " + slip;
 }
 
