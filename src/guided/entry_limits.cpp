@@ -147,14 +147,16 @@ std::optional<std::string> refusal(const PROMPT& prompt,
   if (prompt.hard && !prompt.hard->range.holds(value)) {
     const HARD_LIMIT& limit = *prompt.hard;
     // Not a number is below nothing and above nothing: it is refused
-    // without a slip. A low end that the range excludes counts as below (an
-    // age of 0 where the age must be above 0 gets the below slip).
+    // without a slip. An end that the range excludes counts as outside on
+    // its side (an age of 0 where the age must be above 0 gets the below
+    // slip, 12 inches where the inches must be below 12 the above slip).
     const bool below = limit.range.low_included ? value < limit.range.low
                                                 : value <= limit.range.low;
-    const std::string_view slip = below ? limit.below_slip
-                                  : value > limit.range.high
-                                      ? limit.above_slip
-                                      : std::string_view{};
+    const bool above = limit.range.high_included ? value > limit.range.high
+                                                 : value >= limit.range.high;
+    const std::string_view slip = below   ? limit.below_slip
+                                  : above ? limit.above_slip
+                                          : std::string_view{};
     std::string message = entry_name(prompt, value) +
                           " is not possible: the entry must be " +
                           limit.range.text();
