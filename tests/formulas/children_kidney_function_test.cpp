@@ -6,38 +6,9 @@
 #include <string>
 
 #include "app/text_routines.h"
-#include "support/formula.h"
+#include "support/kidney_inputs.h"
 
 namespace {
-
-constexpr double male = 0.0;    // As the sex prompt stores 1 (Male).
-constexpr double female = 1.0;  // As the sex prompt stores 2 (Female).
-
-struct INPUTS {
-  double age;
-  double sex;
-  double height_cm = 0.0;
-  double creatinine_mg_dl = 0.0;
-  double cystatin_c = 0.0;
-};
-
-struct RUN {
-  CALCULATION_RECORD record;
-  FORMULA_CONTEXT context;
-};
-
-RUN run(std::string_view slug, const INPUTS& in) {
-  RUN result;
-  CALCULATION_RECORD& record = result.record;
-  record.age = in.age;
-  record.sex = in.sex;
-  record.height_cm = in.height_cm;
-  record.serum_creatinine_mg_dl = in.creatinine_mg_dl;
-  record.serum_creatinine_umol_l = 900.0;  // Never read.
-  record.serum_cystatin_c_mg_l = in.cystatin_c;
-  run_formula(slug, result.context, record);
-  return result;
-}
 
 std::string egfr_report(const std::string& egfr, const std::string& category) {
   return "eGFR : " + egfr + " (mL/min/1.73m²) \r\nGFR category : " + category +
@@ -68,8 +39,9 @@ TEST(children_kidney_function, bedside_schwartz_worked_examples) {
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.egfr);
     // No age is asked: whatever the record holds, the category is KDIGO's.
-    const RUN result = run("egfr-schwartz-bedside-cm-mgdl",
-                           {0.5, male, c.height_cm, c.creatinine});
+    const KIDNEY_RUN result =
+        run_kidney("egfr-schwartz-bedside-cm-mgdl",
+                   {0.5, male, c.creatinine, 0, c.height_cm});
     EXPECT_EQ(result.record.result_text, c.egfr);
     EXPECT_EQ(result.record.report_text, egfr_report(c.egfr, c.category));
   }
@@ -80,7 +52,7 @@ TEST(children_kidney_function, ckid_u25_cystatin_c_and_the_average) {
   // to one decimal: 64.2/57.9, 61.2/54.5, 54.5/46.0, 46.1/39.3, 42.8/43.3,
   // 37.9/36.8.
   struct CASE {
-    INPUTS inputs;
+    KIDNEY_INPUTS inputs;
     const char* k;
     const char* cystatin;
     const char* creatinine;
@@ -88,27 +60,27 @@ TEST(children_kidney_function, ckid_u25_cystatin_c_and_the_average) {
     const char* average_category;
   };
   const CASE cases[] = {
-      {{11, male, 120, 0.9, 1.3},
+      {{11, male, 0.9, 1.3, 120},
        "83.4664",
        "64.2049",
        "51.5873",
        "57.8961",
        g3a},
-      {{11, female, 120, 0.9, 1.3},
+      {{11, female, 0.9, 1.3, 120},
        "79.5817",
        "61.2167",
        "47.7513",
        "54.484",
        g3a},
-      {{15, male, 160, 1.9, 1.6}, "87.2", "54.5", "37.4783", "45.9891", g3a},
-      {{15, female, 160, 1.9, 1.6},
+      {{15, male, 1.9, 1.6, 160}, "87.2", "54.5", "37.4783", "45.9891", g3a},
+      {{15, female, 1.9, 1.6, 160},
        "73.8284",
        "46.1428",
        "32.5462",
        "39.3445",
        g3b},
-      {{20, male, 181, 2.1, 1.8}, "77.1", "42.8333", "43.7848", "43.309", g3b},
-      {{20, female, 181, 2.1, 1.8},
+      {{20, male, 2.1, 1.8, 181}, "77.1", "42.8333", "43.7848", "43.309", g3b},
+      {{20, female, 2.1, 1.8, 181},
        "68.3",
        "37.9444",
        "35.6829",
@@ -119,12 +91,13 @@ TEST(children_kidney_function, ckid_u25_cystatin_c_and_the_average) {
     SCOPED_TRACE(c.average);
     const SEX sex = c.inputs.sex == female ? SEX::female : SEX::male;
     EXPECT_EQ(format_number(ckid_u25_cystatin_k(c.inputs.age, sex)), c.k);
-    const RUN cystatin = run("egfr-ckid-u25-cys", c.inputs);
+    const KIDNEY_RUN cystatin = run_kidney("egfr-ckid-u25-cys", c.inputs);
     EXPECT_EQ(cystatin.record.result_text, c.cystatin);
     EXPECT_EQ(
         cystatin.record.report_text,
         egfr_report(c.cystatin, std::string(cystatin.context.category_text)));
-    const RUN average = run("egfr-ckid-u25-cr-cys-cm-mgdl", c.inputs);
+    const KIDNEY_RUN average =
+        run_kidney("egfr-ckid-u25-cr-cys-cm-mgdl", c.inputs);
     EXPECT_EQ(average.record.result_text, c.average);
     EXPECT_EQ(average.context.category_text, c.average_category);
     EXPECT_EQ(
@@ -156,17 +129,18 @@ TEST(children_kidney_function, ckid_u25_cystatin_k_changes_branch_at_each_age) {
   }
   // The branch edges of the file, through the calculation.
   const struct {
-    INPUTS inputs;
+    KIDNEY_INPUTS inputs;
     const char* egfr;
   } edges[] = {
-      {{12, male, 0, 0, 1.0}, "84.3846"},
-      {{12, female, 0, 0, 1.0}, "79.9"},
-      {{17, male, 0, 0, 1.2}, "66.9696"},
-      {{18, female, 0, 0, 0.9}, "75.8889"},
+      {{12, male, 0, 1.0, 0}, "84.3846"},
+      {{12, female, 0, 1.0, 0}, "79.9"},
+      {{17, male, 0, 1.2, 0}, "66.9696"},
+      {{18, female, 0, 0.9, 0}, "75.8889"},
   };
   for (const auto& e : edges) {
     SCOPED_TRACE(e.egfr);
-    EXPECT_EQ(run("egfr-ckid-u25-cys", e.inputs).record.result_text, e.egfr);
+    EXPECT_EQ(run_kidney("egfr-ckid-u25-cys", e.inputs).record.result_text,
+              e.egfr);
   }
 }
 
@@ -194,7 +168,8 @@ TEST(children_kidney_function, ekfc_cystatin_c_worked_examples) {
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.egfr);
     EXPECT_EQ(format_number(ekfc_cystatin_q(c.age)), c.q);
-    const RUN result = run("egfr-ekfc-cys", {c.age, male, 0, 0, c.cystatin_c});
+    const KIDNEY_RUN result =
+        run_kidney("egfr-ekfc-cys", {c.age, male, 0, c.cystatin_c});
     EXPECT_EQ(result.record.result_text, c.egfr);
     EXPECT_EQ(result.record.report_text, egfr_report(c.egfr, c.category));
     ASSERT_EQ(result.context.cautions.size(), c.child_caution ? 1u : 0u);
@@ -211,7 +186,7 @@ TEST(children_kidney_function, ekfc_cystatin_c_worked_examples) {
   EXPECT_GT(ekfc_cystatin_q(50.001), 0.83);
   // Below 2 years there is no category and no child caution (the age
   // caution of the prompt speaks instead).
-  const RUN infant = run("egfr-ekfc-cys", {1, male, 0, 0, 0.9});
+  const KIDNEY_RUN infant = run_kidney("egfr-ekfc-cys", {1, male, 0, 0.9});
   EXPECT_TRUE(infant.context.cautions.empty());
   EXPECT_EQ(infant.context.category_text,
             "none below 2 years of age (compare with the normal values for "

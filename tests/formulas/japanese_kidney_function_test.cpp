@@ -6,44 +6,9 @@
 #include <string>
 
 #include "app/text_routines.h"
-#include "support/formula.h"
+#include "support/kidney_inputs.h"
 
 namespace {
-
-constexpr double male = 0.0;    // As the sex prompt stores 1 (Male).
-constexpr double female = 1.0;  // As the sex prompt stores 2 (Female).
-
-struct INPUTS {
-  double age;  // Years; months for the infants.
-  double sex;
-  double creatinine = 0.0;  // In the unit of the mode.
-  double cystatin_c = 0.0;
-  double height_cm = 0.0;
-  double weight_kg = 0.0;
-};
-
-struct RUN {
-  CALCULATION_RECORD record;
-  FORMULA_CONTEXT context;
-};
-
-// Runs the calculation of the slug as the guided engine does. Each
-// creatinine slot holds the value in its own unit, so that the two units of
-// one creatinine must agree.
-RUN run(std::string_view slug, const INPUTS& in) {
-  RUN result;
-  CALCULATION_RECORD& record = result.record;
-  record.age = in.age;
-  record.sex = in.sex;
-  const bool umol = slug.ends_with("umol");
-  record.serum_creatinine_mg_dl = umol ? 9.0 : in.creatinine;
-  record.serum_creatinine_umol_l = umol ? in.creatinine : 900.0;
-  record.serum_cystatin_c_mg_l = in.cystatin_c;
-  record.height_cm = in.height_cm;
-  record.weight_kg = in.weight_kg;
-  run_formula(slug, result.context, record);
-  return result;
-}
 
 constexpr const char* g1 = "G1 (normal or high)";
 constexpr const char* g2 = "G2 (mildly decreased)";
@@ -57,7 +22,7 @@ constexpr const char* g5 = "G5 (kidney failure)";
 TEST(japanese_kidney_function, jsn_worked_examples) {
   struct CASE {
     const char* slug;
-    INPUTS inputs;
+    KIDNEY_INPUTS inputs;
     const char* egfr;
     const char* category;
     const char* why;
@@ -94,7 +59,7 @@ TEST(japanese_kidney_function, jsn_worked_examples) {
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(std::string(c.slug) + ": " + c.why);
-    const RUN result = run(c.slug, c.inputs);
+    const KIDNEY_RUN result = run_kidney(c.slug, c.inputs);
     EXPECT_EQ(result.record.result_text, c.egfr);
     EXPECT_EQ(format_number(result.record.gfr), c.egfr);
     EXPECT_EQ(result.context.category_text, c.category);
@@ -108,7 +73,7 @@ TEST(japanese_kidney_function, jsn_worked_examples) {
 
 TEST(japanese_kidney_function, not_indexed_egfr_for_drug_dosing) {
   struct CASE {
-    INPUTS inputs;
+    KIDNEY_INPUTS inputs;
     const char* egfr;
     const char* category;
     const char* bsa;
@@ -121,7 +86,8 @@ TEST(japanese_kidney_function, not_indexed_egfr_for_drug_dosing) {
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.not_indexed);
-    const RUN result = run("egfr-jsn-absolute-cm-kg-mgdl", c.inputs);
+    const KIDNEY_RUN result =
+        run_kidney("egfr-jsn-absolute-cm-kg-mgdl", c.inputs);
     EXPECT_EQ(result.record.result_text, c.not_indexed);
     EXPECT_EQ(result.context.category_text, c.category);
     // The category is that of the indexed eGFR.
@@ -137,7 +103,7 @@ TEST(japanese_kidney_function, not_indexed_egfr_for_drug_dosing) {
 TEST(japanese_kidney_function, cystatin_c_at_or_below_0_shows_no_number) {
   // 100 years, female, 8.0 mg/L: −0.224395. The −8 term exceeds the rest.
   EXPECT_EQ(format_number(jsn_cystatin_c(100, SEX::female, 8.0)), "-0.224395");
-  const RUN result = run("egfr-jsn-cys", {100, female, 0, 8.0});
+  const KIDNEY_RUN result = run_kidney("egfr-jsn-cys", {100, female, 0, 8.0});
   EXPECT_EQ(result.record.result_text, "");
   EXPECT_EQ(result.record.report_text,
             "eGFR : 0 or below (outside the equation's range) \r\n"
@@ -151,7 +117,7 @@ TEST(japanese_kidney_function, cystatin_c_at_or_below_0_shows_no_number) {
 
 TEST(japanese_kidney_function, children_worked_examples) {
   struct CASE {
-    INPUTS inputs;
+    KIDNEY_INPUTS inputs;
     const char* reference;
     const char* egfr;
     const char* category;
@@ -174,7 +140,7 @@ TEST(japanese_kidney_function, children_worked_examples) {
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.egfr);
-    const RUN result = run("egfr-jspn-child-cm-mgdl", c.inputs);
+    const KIDNEY_RUN result = run_kidney("egfr-jspn-child-cm-mgdl", c.inputs);
     EXPECT_EQ(format_number(result.record.reference_creatinine), c.reference);
     EXPECT_EQ(result.record.result_text, c.egfr);
     EXPECT_EQ(result.record.report_text,
@@ -195,8 +161,8 @@ TEST(japanese_kidney_function, children_worked_examples) {
 TEST(japanese_kidney_function, a_girl_above_185_cm_gets_no_number) {
   for (const double height : {185.1, 186.0, 200.0}) {
     SCOPED_TRACE(height);
-    const RUN result =
-        run("egfr-jspn-child-cm-mgdl", {17, female, 0.7, 0, height});
+    const KIDNEY_RUN result =
+        run_kidney("egfr-jspn-child-cm-mgdl", {17, female, 0.7, 0, height});
     EXPECT_EQ(result.record.result_text, "");
     EXPECT_EQ(result.record.report_text,
               "Reference Serum Creatinine : not computed (female height above "
@@ -209,7 +175,7 @@ TEST(japanese_kidney_function, a_girl_above_185_cm_gets_no_number) {
               "given; use CKiD U25 Creatinine (mode 53) or a measured GFR.");
   }
   // A boy of the same height gets his number.
-  EXPECT_EQ(run("egfr-jspn-child-cm-mgdl", {17, male, 0.7, 0, 186})
+  EXPECT_EQ(run_kidney("egfr-jspn-child-cm-mgdl", {17, male, 0.7, 0, 186})
                 .record.result_text,
             "138.554");
 }
@@ -221,7 +187,8 @@ TEST(japanese_kidney_function,
   EXPECT_LT(jspn_reference_creatinine(SEX::female, 201.0), 0.0);
   EXPECT_GT(jspn_reference_creatinine(SEX::male, 240.0), 0.0);
   EXPECT_LT(jspn_reference_creatinine(SEX::male, 241.0), 0.0);
-  const RUN result = run("egfr-jspn-infant-cm-mgdl", {12, male, 0.3, 0, 241});
+  const KIDNEY_RUN result =
+      run_kidney("egfr-jspn-infant-cm-mgdl", {12, male, 0.3, 0, 241});
   EXPECT_EQ(result.context.no_result,
             "the reference creatinine polynomial gives 0 or below at this "
             "height.");
@@ -229,7 +196,7 @@ TEST(japanese_kidney_function,
 
 TEST(japanese_kidney_function, infant_worked_examples) {
   struct CASE {
-    INPUTS inputs;
+    KIDNEY_INPUTS inputs;
     const char* reference;
     const char* factor;
     const char* egfr;
@@ -245,7 +212,7 @@ TEST(japanese_kidney_function, infant_worked_examples) {
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.egfr);
-    const RUN result = run("egfr-jspn-infant-cm-mgdl", c.inputs);
+    const KIDNEY_RUN result = run_kidney("egfr-jspn-infant-cm-mgdl", c.inputs);
     EXPECT_EQ(result.record.result_text, c.egfr);
     // No GFR category below 2 years.
     EXPECT_EQ(result.context.category_text, "");

@@ -390,7 +390,7 @@ TEST(guided_steps, selecting_and_calculating_keeps_the_keypad_chain) {
 }
 
 TEST(formula_dispatch, unassigned_modes_run_nothing) {
-  for (int unassigned : {31, 32, -1, 56}) {
+  for (int unassigned : {31, 32, -1, 66}) {
     SCOPED_TRACE(unassigned);
     CALCULATION_RECORD record;
     int mode = unassigned;
