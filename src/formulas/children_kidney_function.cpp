@@ -87,8 +87,8 @@ void average(FORMULA_CONTEXT& context, CALCULATION_RECORD& record) {
       kidney_report_line("eGFR, cystatin C (CKiD U25)", record.gfr_cystatin_c,
                          "mL/min/1.73m²") +
       kidney_report_line("eGFR, average", record.gfr, "mL/min/1.73m²") +
-      "GFR category : " + context.category_text + " " +
-      std::string(report_line_break) + std::string(report_line_break);
+      kidney_text_line("GFR category", context.category_text) +
+      std::string(report_line_break);
 }
 
 }  // namespace

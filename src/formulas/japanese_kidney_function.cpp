@@ -97,11 +97,6 @@ constexpr std::string_view cystatin_c_at_or_below_0 =
 
 constexpr double not_computed = std::numeric_limits<double>::quiet_NaN();
 
-std::string text_line(std::string_view label, std::string_view text) {
-  return std::string(label) + " : " + std::string(text) + " " +
-         std::string(report_line_break);
-}
-
 void adult_creatinine(const JAPANESE_KIDNEY_PARAMETERS& parameters,
                       FORMULA_CONTEXT& context, CALCULATION_RECORD& record) {
   record.gfr =
@@ -142,8 +137,8 @@ void adult_cystatin_c(FORMULA_CONTEXT& context, CALCULATION_RECORD& record) {
   // input line stays empty.
   record.result_text.clear();
   record.report_text =
-      text_line("eGFR", "0 or below (outside the equation's range)") +
-      text_line("GFR category", context.category_text) +
+      kidney_text_line("eGFR", "0 or below (outside the equation's range)") +
+      kidney_text_line("GFR category", context.category_text) +
       std::string(report_line_break);
   context.cautions.emplace_back(cystatin_c_at_or_below_0);
 }
@@ -158,10 +153,10 @@ void child_creatinine(const JAPANESE_KIDNEY_PARAMETERS& parameters,
     record.gfr = not_computed;
     record.result_text.clear();
     record.report_text =
-        text_line("Reference Serum Creatinine",
-                  "not computed (female height above 185 cm)") +
-        text_line("eGFR", "not computed") +
-        text_line("GFR category", "not computed") +
+        kidney_text_line("Reference Serum Creatinine",
+                         "not computed (female height above 185 cm)") +
+        kidney_text_line("eGFR", "not computed") +
+        kidney_text_line("GFR category", "not computed") +
         std::string(report_line_break);
     context.cautions.emplace_back(female_not_computed);
     return;
@@ -184,8 +179,9 @@ void child_creatinine(const JAPANESE_KIDNEY_PARAMETERS& parameters,
     // at 2 years, so the report has none.
     record.age_factor = jspn_infant_age_factor(record.age);
     record.gfr = egfr * record.age_factor;
-    report += text_line("Age Factor R", format_number(record.age_factor)) +
-              kidney_report_line("eGFR", record.gfr, "mL/min/1.73m²");
+    report +=
+        kidney_text_line("Age Factor R", format_number(record.age_factor)) +
+        kidney_report_line("eGFR", record.gfr, "mL/min/1.73m²");
   } else {
     record.gfr = egfr;
     context.category_text =

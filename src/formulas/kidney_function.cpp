@@ -202,6 +202,11 @@ std::string kidney_report_line(std::string_view label, double value,
          std::string(report_line_break);
 }
 
+std::string kidney_text_line(std::string_view label, std::string_view text) {
+  return std::string(label) + " : " + std::string(text) + " " +
+         std::string(report_line_break);
+}
+
 namespace {
 
 // KDIGO's GFR categories are not defined below 2 years of age, where the
@@ -209,11 +214,6 @@ namespace {
 constexpr double youngest_categorised_age = 2.0;
 constexpr std::string_view no_category_below_2_years =
     "none below 2 years of age (compare with the normal values for the age)";
-
-std::string category_line(std::string_view category) {
-  return "GFR category : " + std::string(category) + " " +
-         std::string(report_line_break);
-}
 
 }  // namespace
 
@@ -224,12 +224,12 @@ std::string_view gfr_category_at_age(double egfr, double age) {
 
 std::string egfr_report_lines(double egfr, double age) {
   return kidney_report_line("eGFR", egfr, "mL/min/1.73m²") +
-         category_line(gfr_category_at_age(egfr, age));
+         kidney_text_line("GFR category", gfr_category_at_age(egfr, age));
 }
 
 std::string egfr_report_lines(double egfr) {
   return kidney_report_line("eGFR", egfr, "mL/min/1.73m²") +
-         category_line(kdigo_gfr_category(egfr));
+         kidney_text_line("GFR category", kdigo_gfr_category(egfr));
 }
 
 namespace {

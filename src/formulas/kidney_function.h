@@ -68,6 +68,9 @@ std::string_view kdigo_gfr_category(double egfr);
 // "label : value (unit) " and the line break.
 std::string kidney_report_line(std::string_view label, double value,
                                std::string_view unit);
+// "label : text " and the line break, for a category or a value that is not
+// a number ("not computed").
+std::string kidney_text_line(std::string_view label, std::string_view text);
 // The category of an eGFR at an age in years: KDIGO's, or that there is none
 // below 2 years of age.
 std::string_view gfr_category_at_age(double egfr, double age);
