@@ -8,21 +8,6 @@
 #include "app/text_routines.h"
 #include "support/kidney_inputs.h"
 
-namespace {
-
-std::string egfr_report(const std::string& egfr, const std::string& category) {
-  return "eGFR : " + egfr + " (mL/min/1.73m²) \r\nGFR category : " + category +
-         " \r\n\r\n";
-}
-
-constexpr const char* g1 = "G1 (normal or high)";
-constexpr const char* g2 = "G2 (mildly decreased)";
-constexpr const char* g3a = "G3a (mildly to moderately decreased)";
-constexpr const char* g3b = "G3b (moderately to severely decreased)";
-constexpr const char* g4 = "G4 (severely decreased)";
-
-}  // namespace
-
 TEST(children_kidney_function, bedside_schwartz_worked_examples) {
   struct CASE {
     double height_cm;

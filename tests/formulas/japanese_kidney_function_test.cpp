@@ -8,17 +8,6 @@
 #include "app/text_routines.h"
 #include "support/kidney_inputs.h"
 
-namespace {
-
-constexpr const char* g1 = "G1 (normal or high)";
-constexpr const char* g2 = "G2 (mildly decreased)";
-constexpr const char* g3a = "G3a (mildly to moderately decreased)";
-constexpr const char* g3b = "G3b (moderately to severely decreased)";
-constexpr const char* g4 = "G4 (severely decreased)";
-constexpr const char* g5 = "G5 (kidney failure)";
-
-}  // namespace
-
 TEST(japanese_kidney_function, jsn_worked_examples) {
   struct CASE {
     const char* slug;
@@ -64,10 +53,7 @@ TEST(japanese_kidney_function, jsn_worked_examples) {
     EXPECT_EQ(format_number(result.record.gfr), c.egfr);
     EXPECT_EQ(result.context.category_text, c.category);
     EXPECT_TRUE(result.context.cautions.empty());
-    EXPECT_EQ(result.record.report_text,
-              "eGFR : " + std::string(c.egfr) +
-                  " (mL/min/1.73m²) \r\nGFR category : " + c.category +
-                  " \r\n\r\n");
+    EXPECT_EQ(result.record.report_text, egfr_report(c.egfr, c.category));
   }
 }
 

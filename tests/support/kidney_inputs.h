@@ -3,6 +3,7 @@
 // the guided engine does at the end of the calculation.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "guided/mode_table.h"
@@ -10,6 +11,21 @@
 
 inline constexpr double male = 0.0;    // As the sex prompt stores 1 (Male).
 inline constexpr double female = 1.0;  // As the sex prompt stores 2 (Female).
+
+// The KDIGO 2024 categories as the reports write them.
+inline constexpr const char* g1 = "G1 (normal or high)";
+inline constexpr const char* g2 = "G2 (mildly decreased)";
+inline constexpr const char* g3a = "G3a (mildly to moderately decreased)";
+inline constexpr const char* g3b = "G3b (moderately to severely decreased)";
+inline constexpr const char* g4 = "G4 (severely decreased)";
+inline constexpr const char* g5 = "G5 (kidney failure)";
+
+// "eGFR : X (mL/min/1.73m²) ", "GFR category : TEXT " and the empty line.
+inline std::string egfr_report(const std::string& egfr,
+                               const std::string& category) {
+  return "eGFR : " + egfr + " (mL/min/1.73m²) \r\nGFR category : " + category +
+         " \r\n\r\n";
+}
 
 struct KIDNEY_INPUTS {
   double age;  // Years; months for the Japanese infants.
