@@ -14,11 +14,12 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "keypad calculator with guided clinical calculations")
 set(CPACK_PACKAGE_DESCRIPTION
 "A clinical calculator to keep open beside the patient record: an
-immediate-execution keypad calculator with quick unit buttons, and 54 guided
+immediate-execution keypad calculator with quick unit buttons, and 64 guided
 calculations that prompt for each input and leave a report and a result that
 flows on into arithmetic: body mass index, body surface area by five formulas,
 Kaup index, creatinine clearance (Cockcroft-Gault), GFR (MDRD), drug dosing
-in kidney disease, blood volume, allowable blood loss and unit conversions.
+in kidney disease, blood volume, allowable blood loss, unit conversions, and
+kidney function by current guidelines, for Japan and for children.
 
 The package holds the desktop window, quelm-medical-calculator, and the
 terminal calculator, quelm-calc, which runs the same calculations from the

@@ -187,15 +187,56 @@ std::string_view kdigo_gfr_category(double egfr) {
   return "G5 (kidney failure)";
 }
 
-namespace {
-
 SEX sex_of(const CALCULATION_RECORD& record) {
   return record.sex == 1.0 ? SEX::female : SEX::male;
 }
 
+double creatinine_in_mg_dl(CREATININE_UNIT creatinine,
+                           const CALCULATION_RECORD& record) {
+  return record.*creatinine.slot / creatinine.per_mg_dl;
+}
+
+std::string kidney_report_line(std::string_view label, double value,
+                               std::string_view unit) {
+  return labelled(label, format_number(value), unit) +
+         std::string(report_line_break);
+}
+
+std::string kidney_text_line(std::string_view label, std::string_view text) {
+  return std::string(label) + " : " + std::string(text) + " " +
+         std::string(report_line_break);
+}
+
+namespace {
+
+// KDIGO's GFR categories are not defined below 2 years of age, where the
+// normal GFR is still rising.
+constexpr double youngest_categorised_age = 2.0;
+constexpr std::string_view no_category_below_2_years =
+    "none below 2 years of age (compare with the normal values for the age)";
+
+}  // namespace
+
+std::string_view gfr_category_at_age(double egfr, double age) {
+  return age < youngest_categorised_age ? no_category_below_2_years
+                                        : kdigo_gfr_category(egfr);
+}
+
+std::string egfr_report_lines(double egfr, double age) {
+  return kidney_report_line("eGFR", egfr, "mL/min/1.73m²") +
+         kidney_text_line("GFR category", gfr_category_at_age(egfr, age));
+}
+
+std::string egfr_report_lines(double egfr) {
+  return kidney_report_line("eGFR", egfr, "mL/min/1.73m²") +
+         kidney_text_line("GFR category", kdigo_gfr_category(egfr));
+}
+
+namespace {
+
 double creatinine_in_mg_dl(const KIDNEY_FUNCTION_PARAMETERS& parameters,
                            const CALCULATION_RECORD& record) {
-  return record.*parameters.creatinine.slot / parameters.creatinine.per_mg_dl;
+  return creatinine_in_mg_dl(parameters.creatinine, record);
 }
 
 // EKFC is computed in µmol/L for both units, so that its two modes agree for
@@ -205,30 +246,6 @@ double creatinine_in_umol_l(const KIDNEY_FUNCTION_PARAMETERS& parameters,
                             const CALCULATION_RECORD& record) {
   return record.*parameters.creatinine.slot *
          (creatinine_umol_l.per_mg_dl / parameters.creatinine.per_mg_dl);
-}
-
-// "label : value (unit) " and the line break.
-std::string line(std::string_view label, double value, std::string_view unit) {
-  return labelled(label, format_number(value), unit) +
-         std::string(report_line_break);
-}
-
-// KDIGO's GFR categories are not defined below 2 years of age, where the
-// normal GFR is still rising.
-constexpr double youngest_categorised_age = 2.0;
-constexpr std::string_view no_category_below_2_years =
-    "none below 2 years of age (compare with the normal values for the age)";
-
-std::string_view category_of(double egfr, double age) {
-  return age < youngest_categorised_age ? no_category_below_2_years
-                                        : kdigo_gfr_category(egfr);
-}
-
-// "eGFR : X (mL/min/1.73m²) " and "GFR category : TEXT ".
-std::string egfr_lines(double egfr, double age) {
-  return line("eGFR", egfr, "mL/min/1.73m²") +
-         "GFR category : " + std::string(category_of(egfr, age)) + " " +
-         std::string(report_line_break);
 }
 
 double indexed_egfr(const KIDNEY_FUNCTION_PARAMETERS& parameters,
@@ -273,15 +290,17 @@ void dosing_weights_clearance(const KIDNEY_FUNCTION_PARAMETERS& parameters,
       cockcroft_gault(record.age, sex, record.adjusted_body_weight, creatinine);
   record.result_text = format_number(record.creatinine_clearance);
   record.report_text =
-      line("Ideal Body Weight (Devine)", record.ideal_body_weight, "kg") +
-      line("Adjusted Body Weight", record.adjusted_body_weight, "kg") +
+      kidney_report_line("Ideal Body Weight (Devine)", record.ideal_body_weight,
+                         "kg") +
+      kidney_report_line("Adjusted Body Weight", record.adjusted_body_weight,
+                         "kg") +
       std::string(report_line_break) +
-      line("Creatinine Clearance (actual weight)", record.creatinine_clearance,
-           "mL/min") +
-      line("Creatinine Clearance (ideal body weight)",
-           record.creatinine_clearance_ideal, "mL/min") +
-      line("Creatinine Clearance (adjusted body weight)",
-           record.creatinine_clearance_adjusted, "mL/min") +
+      kidney_report_line("Creatinine Clearance (actual weight)",
+                         record.creatinine_clearance, "mL/min") +
+      kidney_report_line("Creatinine Clearance (ideal body weight)",
+                         record.creatinine_clearance_ideal, "mL/min") +
+      kidney_report_line("Creatinine Clearance (adjusted body weight)",
+                         record.creatinine_clearance_adjusted, "mL/min") +
       std::string(report_line_break);
   // The adjusted weight moves the ideal weight towards an excess weight;
   // without an excess it means nothing.
@@ -305,7 +324,8 @@ void kidney_function_formula(const MODE_ROW& row, FORMULA_CONTEXT& context,
     return;
   }
   record.gfr = indexed_egfr(parameters, record);
-  context.category_text = std::string(category_of(record.gfr, record.age));
+  context.category_text =
+      std::string(gfr_category_at_age(record.gfr, record.age));
   if (parameters.equation == KIDNEY_EQUATION::ckd_epi_2021_not_indexed) {
     // The category stays that of the indexed eGFR; the value in mL/min is
     // never categorised.
@@ -313,14 +333,15 @@ void kidney_function_formula(const MODE_ROW& row, FORMULA_CONTEXT& context,
         dubois_body_surface_area(record.weight_kg, record.height_cm);
     record.gfr_not_indexed = not_indexed_egfr(record.gfr, record.bsa_dubois);
     record.result_text = format_number(record.gfr_not_indexed);
-    record.report_text =
-        egfr_lines(record.gfr, record.age) +
-        line("Body Surface Area (DuBois)", record.bsa_dubois, "m²") +
-        line("eGFR, not indexed", record.gfr_not_indexed, "mL/min") +
-        std::string(report_line_break);
+    record.report_text = egfr_report_lines(record.gfr, record.age) +
+                         kidney_report_line("Body Surface Area (DuBois)",
+                                            record.bsa_dubois, "m²") +
+                         kidney_report_line("eGFR, not indexed",
+                                            record.gfr_not_indexed, "mL/min") +
+                         std::string(report_line_break);
     return;
   }
   record.result_text = format_number(record.gfr);
-  record.report_text =
-      egfr_lines(record.gfr, record.age) + std::string(report_line_break);
+  record.report_text = egfr_report_lines(record.gfr, record.age) +
+                       std::string(report_line_break);
 }

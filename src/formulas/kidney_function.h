@@ -7,6 +7,7 @@
 // checks an entry: the entry limits of the prompts keep the inputs in range.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "formulas/glomerular_filtration_rate.h"
@@ -61,6 +62,27 @@ double not_indexed_egfr(double egfr, double body_surface_area);
 // (mildly to moderately decreased)"; empty for a value that is not a number.
 // The report says instead that there is none below 2 years of age.
 std::string_view kdigo_gfr_category(double egfr);
+
+// The pieces of the kidney function reports, shared by the families of
+// kidney_function, japanese_kidney_function and children_kidney_function.
+// "label : value (unit) " and the line break.
+std::string kidney_report_line(std::string_view label, double value,
+                               std::string_view unit);
+// "label : text " and the line break, for a category or a value that is not
+// a number ("not computed").
+std::string kidney_text_line(std::string_view label, std::string_view text);
+// The category of an eGFR at an age in years: KDIGO's, or that there is none
+// below 2 years of age.
+std::string_view gfr_category_at_age(double egfr, double age);
+// "eGFR : X (mL/min/1.73m²) " and "GFR category : TEXT ", each with its line
+// break; the category at the age, or KDIGO's where no age is entered.
+std::string egfr_report_lines(double egfr, double age);
+std::string egfr_report_lines(double egfr);
+// The sex as the sex prompt stores it (0 male, 1 female).
+SEX sex_of(const CALCULATION_RECORD& record);
+// The serum creatinine of the record in mg/dL, from the slot and unit given.
+double creatinine_in_mg_dl(CREATININE_UNIT creatinine,
+                           const CALCULATION_RECORD& record);
 
 // Runs the equation of the row's KIDNEY_FUNCTION_PARAMETERS on the record's
 // inputs (sex as stored by the sex prompt: 0 male, 1 female), stores the

@@ -73,9 +73,13 @@ struct CALCULATION_RECORD {
   double adjusted_body_weight = 0.0;  // Kg.
   double creatinine_clearance_ideal = 0.0;
   double creatinine_clearance_adjusted = 0.0;
-  double gfr_not_indexed = 0.0;  // mL/min for the patient's own body.
-  std::string result_text;       // The bare result number, for the input line.
-  std::string report_text;       // The multi-line report, for the output log.
+  double gfr_not_indexed = 0.0;       // mL/min for the patient's own body.
+  double reference_creatinine = 0.0;  // mg/dL for a Japanese child's height.
+  double age_factor = 0.0;            // R of the Japanese infant equation.
+  double gfr_creatinine = 0.0;        // The two eGFRs of an average.
+  double gfr_cystatin_c = 0.0;
+  std::string result_text;  // The bare result number, for the input line.
+  std::string report_text;  // The multi-line report, for the output log.
 };
 
 // A slot of the record, as the mode table names the slot of each prompt.

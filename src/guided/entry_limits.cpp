@@ -58,10 +58,14 @@ std::optional<std::string> age_caution(const PROMPT& prompt,
                                        const AGE_LOWER_END& end,
                                        const CALCULATION_RECORD& record) {
   const double value = record.*prompt.slot;
-  const std::optional<double> lowest = lowest_at(end, record.age);
+  const double years =
+      end.age_in_months ? record.age / months_per_year : record.age;
+  const std::optional<double> lowest = lowest_at(end, years);
   if (!lowest || value >= *lowest) return std::nullopt;
   std::string slip(end.slip);
-  if (slip.empty()) {
+  if (slip.empty() && end.age_in_months) {
+    slip = "is the decimal point in its place?";
+  } else if (slip.empty()) {
     // A child's age in months entered as years reads as an older patient,
     // whose creatinine is higher.
     const std::optional<double> in_months =
@@ -71,7 +75,8 @@ std::optional<std::string> age_caution(const PROMPT& prompt,
                : "is the decimal point in its place?";
   }
   return entry_name(prompt, value) + " is below the usual range for age " +
-         format_number(record.age) + " years (lowest usual value " +
+         format_number(record.age) +
+         (end.age_in_months ? " months" : " years") + " (lowest usual value " +
          format_number(*lowest) + " " + std::string(prompt.unit) + "): " + slip;
 }
 
@@ -142,14 +147,16 @@ std::optional<std::string> refusal(const PROMPT& prompt,
   if (prompt.hard && !prompt.hard->range.holds(value)) {
     const HARD_LIMIT& limit = *prompt.hard;
     // Not a number is below nothing and above nothing: it is refused
-    // without a slip. A low end that the range excludes counts as below (an
-    // age of 0 where the age must be above 0 gets the below slip).
+    // without a slip. An end that the range excludes counts as outside on
+    // its side (an age of 0 where the age must be above 0 gets the below
+    // slip, 12 inches where the inches must be below 12 the above slip).
     const bool below = limit.range.low_included ? value < limit.range.low
                                                 : value <= limit.range.low;
-    const std::string_view slip = below ? limit.below_slip
-                                  : value > limit.range.high
-                                      ? limit.above_slip
-                                      : std::string_view{};
+    const bool above = limit.range.high_included ? value > limit.range.high
+                                                 : value >= limit.range.high;
+    const std::string_view slip = below   ? limit.below_slip
+                                  : above ? limit.above_slip
+                                          : std::string_view{};
     std::string message = entry_name(prompt, value) +
                           " is not possible: the entry must be " +
                           limit.range.text();

@@ -63,6 +63,8 @@ struct AGE_LOWER_END {
   // The slip below the end. Empty: the age entered in months where the value
   // would be usual at that age, else a misplaced decimal point.
   std::string_view slip = {};
+  // The record's age is in months (the bands stay in years).
+  bool age_in_months = false;
 };
 
 // The usual range of a flow entered per minute, hour or day (mL), given per

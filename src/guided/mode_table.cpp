@@ -395,6 +395,93 @@ const PROMPT height_cm_devine{
         "ideal body weight: the ideal and adjusted weights are extrapolated.",
         {}}};
 
+// The kidney function modes for Japan and for children: two popups after
+// the KDIGO 2024 one, in the same group.
+constexpr std::string_view japan_popup = "Kidney Function (Japan)";
+constexpr std::string_view children_popup = "Kidney Function, Children";
+constexpr PLAUSIBLE_RANGE jsn_adult_age = adult_age(
+    "is below the adult population of the JSN equation (18 years and over): "
+    "for children use the Japanese Children mode.");
+// The JSN creatinine equation raises the age to a power, so 0 is refused;
+// the cystatin C equation takes 0.996 to the power of the age.
+const PROMPT age_years_jsn_creatinine = age_years_prompt(
+    HARD_LIMIT{{0.0, false, 130.0, true}, {}, "was it entered in months?"},
+    jsn_adult_age);
+const PROMPT age_years_jsn_cystatin_c =
+    age_years_prompt(age_years_limit, jsn_adult_age);
+// The Japanese children's equation is for 2 up to 19 years (decimals
+// allowed), the infants' for 3 up to 24 months; each points to the other.
+const PROMPT age_years_jspn{
+    .text = "Age (Years)",
+    .step_code = 0,
+    .slot = &R::age,
+    .quantity = "Age",
+    .unit = "years",
+    .hard = HARD_LIMIT{{2.0, true, 19.0, false},
+                       "under 2 years: use Japanese Infants 3 to 23 Months.",
+                       "19 years and over: use JSN eGFRcreat for adults."}};
+const PROMPT age_months_jspn{
+    .text = "Age (Months)",
+    .step_code = 0,
+    .slot = &R::age,
+    .quantity = "Age",
+    .unit = "months",
+    .hard = HARD_LIMIT{
+        {3.0, true, 24.0, false},
+        "below 3 months: outside the ages the age factor R was derived from (3 "
+        "months and over); in the first weeks creatinine also reflects the "
+        "mother's.",
+        "24 months and over: use Japanese Children 2 to 18 Years."}};
+// The reference creatinine polynomials hold between these heights: the
+// female one is 0.026 mg/dL at 200 cm and negative from 200.45 cm, the male
+// one negative from 240.8 cm; between the cautions lie the heights of
+// Japanese children of the ages.
+const PROMPT height_cm_jspn_children{
+    .text = "Height (centimeters)",
+    .step_code = 2,
+    .slot = &R::height_cm,
+    .quantity = "Height",
+    .unit = "cm",
+    .hard = HARD_LIMIT{{50.0, true, 200.0, true},
+                       "this is below the heights of children of 2 years and "
+                       "over.",
+                       "this is above 200 cm: outside the reference creatinine "
+                       "polynomials (the female one falls to 0 at about 200 "
+                       "cm)."},
+    .plausible = PLAUSIBLE_RANGE{
+        {80.0, true, 185.0, true},
+        "is outside the heights of Japanese children of 2 to 18 years: the "
+        "reference creatinine polynomial is extrapolated.",
+        "is outside the heights of Japanese children of 2 to 18 years: the "
+        "reference creatinine polynomial is extrapolated."}};
+const PROMPT height_cm_jspn_infants{
+    .text = "Height (centimeters)",
+    .step_code = 2,
+    .slot = &R::height_cm,
+    .quantity = "Height",
+    .unit = "cm",
+    .hard = HARD_LIMIT{{40.0, true, 120.0, true},
+                       "this is below the length of a newborn.",
+                       "this is above the heights of children under 2 years."},
+    .plausible = PLAUSIBLE_RANGE{
+        {50.0, true, 95.0, true},
+        "is outside the heights of Japanese infants of 3 to 23 months: the "
+        "reference creatinine polynomial is extrapolated.",
+        "is outside the heights of Japanese infants of 3 to 23 months: the "
+        "reference creatinine polynomial is extrapolated."}};
+// An infant's age is in months; the lowest usual creatinine is read for it.
+PROMPT with_age_in_months(PROMPT prompt) {
+  prompt.lowest_for_age->age_in_months = true;
+  return prompt;
+}
+const PROMPT height_cm_bedside_schwartz = with_plausible(
+    height_cm,
+    PLAUSIBLE_RANGE{{70.0, true, 190.0, true},
+                    "is outside the heights of children of 1 to 16 years the "
+                    "bedside equation was derived in.",
+                    "is outside the heights of children of 1 to 16 years the "
+                    "bedside equation was derived in."});
+
 // How each family computes its result, for the report's last line: the
 // equation and a short citation from the reference page.
 constexpr std::string_view bmi_universal_method =
@@ -459,6 +546,36 @@ constexpr std::string_view not_indexed_method =
     "CKD-EPI 2021 creatinine equation (Inker, N Engl J Med 2021) × DuBois "
     "body surface area (Arch Intern Med 1916) ÷ 1.73; GFR categories of "
     "KDIGO 2024 (Kidney Int 2024)";
+constexpr std::string_view jsn_creatinine_method =
+    "JSN eGFRcreat equation for Japanese adults (Matsuo, Am J Kidney Dis "
+    "2009); GFR categories of KDIGO 2024 (Kidney Int 2024)";
+constexpr std::string_view jsn_not_indexed_method =
+    "JSN eGFRcreat equation (Matsuo, Am J Kidney Dis 2009) × DuBois body "
+    "surface area (Arch Intern Med 1916) ÷ 1.73; GFR categories of KDIGO 2024 "
+    "(Kidney Int 2024)";
+constexpr std::string_view jsn_cystatin_method =
+    "JSN eGFRcys equation for Japanese adults (Horio, Am J Kidney Dis 2013); "
+    "GFR categories of KDIGO 2024 (Kidney Int 2024)";
+constexpr std::string_view jspn_children_method =
+    "JSPN equation for Japanese children with the reference creatinine for "
+    "the height (Uemura, Clin Exp Nephrol 2014); GFR categories of KDIGO "
+    "2024 (Kidney Int 2024)";
+constexpr std::string_view jspn_infants_method =
+    "JSPN equation for Japanese children (Uemura, Clin Exp Nephrol 2014) × "
+    "the age factor R for infants (Uemura, Clin Exp Nephrol, letter, doi "
+    "10.1007/s10157-017-1460-3)";
+constexpr std::string_view bedside_schwartz_method =
+    "bedside Schwartz equation (Schwartz, J Am Soc Nephrol 2009); GFR "
+    "categories of KDIGO 2024 (Kidney Int 2024)";
+constexpr std::string_view ckid_u25_cystatin_method =
+    "CKiD U25 cystatin C equation (Pierce, Kidney Int 2021); GFR categories "
+    "of KDIGO 2024 (Kidney Int 2024)";
+constexpr std::string_view ckid_u25_average_method =
+    "average of the CKiD U25 creatinine and cystatin C equations (Pierce, "
+    "Kidney Int 2021); GFR categories of KDIGO 2024 (Kidney Int 2024)";
+constexpr std::string_view ekfc_cystatin_method =
+    "EKFC cystatin C equation (Pottel, N Engl J Med 2023); GFR categories of "
+    "KDIGO 2024 (Kidney Int 2024)";
 // Results that no kidney gives: each names the entries of its mode that
 // could cause it.
 constexpr std::string_view umol_l_slip =
@@ -479,6 +596,11 @@ constexpr std::string_view cockcroft_gault_mg_dl_slip =
     "weight entered in kilograms?";
 constexpr std::string_view cockcroft_gault_umol_l_slip =
     "was the serum creatinine entered in mg/dL, or the weight in pounds?";
+constexpr std::string_view cystatin_c_slip =
+    "is the decimal point of the cystatin C in its place?";
+std::vector<RESULT_LIMIT> cystatin_c_limit() {
+  return {{&R::gfr, "eGFR", "mL/min/1.73m²", cystatin_c_slip}};
+}
 constexpr std::string_view dosing_creatinine_slip =
     "were both creatinines entered in mg/dL (a urine creatinine in mmol/L, or "
     "the serum value in the urine field)?";
@@ -1072,9 +1194,7 @@ std::vector<MODE_ROW> build_mode_table() {
        .formula = &kidney_function_formula,
        .parameters =
            KIDNEY_FUNCTION_PARAMETERS{KIDNEY_EQUATION::ckd_epi_2012_cystatin_c},
-       .result_limits =
-           {{&R::gfr, "eGFR", "mL/min/1.73m²",
-             "is the decimal point of the cystatin C in its place?"}},
+       .result_limits = cystatin_c_limit(),
        .slug = "egfr-ckd-epi-cys-2012",
        .method = ckd_epi_cystatin_method},
       {.mode = 49,
@@ -1191,6 +1311,172 @@ std::vector<MODE_ROW> build_mode_table() {
                           mg_dl_slip}},
        .slug = "egfr-absolute-cm-kg-mgdl",
        .method = not_indexed_method},
+
+      {.mode = 56,
+       .menu_130_command = 32950,
+       .menu_131_command = 32975,
+       .popups = {japan_popup},
+       .item_text = "JSN eGFRcreat, Japanese Adults (mg/dL)",
+       .title = "JSN eGFRcreat, Japanese Adults (Serum Creatinine mg/dL) ",
+       .prompts = {age_years_jsn_creatinine, select_sex, serum_mg_dl},
+       .marked_lines = {1, 2},
+       .formula = &japanese_kidney_function_formula,
+       .parameters =
+           JAPANESE_KIDNEY_PARAMETERS{JAPANESE_EQUATION::jsn_creatinine,
+                                      creatinine_mg_dl},
+       .result_limits = gfr_limit("eGFR", creatinine_mg_dl),
+       .slug = "egfr-jsn-cr-mgdl",
+       .method = jsn_creatinine_method},
+      {.mode = 57,
+       .menu_130_command = 32951,
+       .menu_131_command = 32976,
+       .popups = {japan_popup},
+       .item_text = "JSN eGFRcreat, Japanese Adults (µmol/L)",
+       .title = "JSN eGFRcreat, Japanese Adults (Serum Creatinine µmol/L) ",
+       .prompts = {age_years_jsn_creatinine, select_sex, serum_umol_l},
+       .marked_lines = {1, 2},
+       .formula = &japanese_kidney_function_formula,
+       .parameters =
+           JAPANESE_KIDNEY_PARAMETERS{JAPANESE_EQUATION::jsn_creatinine,
+                                      creatinine_umol_l},
+       .result_limits = gfr_limit("eGFR", creatinine_umol_l),
+       .slug = "egfr-jsn-cr-umol",
+       .method = jsn_creatinine_method},
+      {.mode = 58,
+       .menu_130_command = 32952,
+       .menu_131_command = 32977,
+       .popups = {japan_popup},
+       .item_text = "JSN eGFRcreat not indexed, for Dosing (cm , kg , mg/dL)",
+       .title = "JSN eGFRcreat for Drug Dosing, not indexed (Height : "
+                "centimeters , Weight : kilograms , Serum Creatinine mg/dL) ",
+       .prompts = {age_years_jsn_creatinine, select_sex, height_cm, weight_kg,
+                   serum_mg_dl},
+       .marked_lines = {1, 4},
+       .formula = &japanese_kidney_function_formula,
+       .parameters =
+           JAPANESE_KIDNEY_PARAMETERS{
+               JAPANESE_EQUATION::jsn_creatinine_not_indexed, creatinine_mg_dl},
+       .body_size = BODY_SIZE::centimetres_kilograms,
+       .obesity_note = obesity_note,
+       .result_limits = {{&R::gfr, "eGFR", "mL/min/1.73m²", mg_dl_slip},
+                         {&R::gfr_not_indexed, "eGFR, not indexed", "mL/min",
+                          mg_dl_slip}},
+       .slug = "egfr-jsn-absolute-cm-kg-mgdl",
+       .method = jsn_not_indexed_method},
+      {.mode = 59,
+       .menu_130_command = 32953,
+       .menu_131_command = 32978,
+       .popups = {japan_popup},
+       .item_text = "JSN eGFRcys, Japanese Adults (mg/L)",
+       .title = "JSN eGFRcys, Japanese Adults (Serum Cystatin C mg/L) ",
+       .prompts = {age_years_jsn_cystatin_c, select_sex, serum_cystatin_c},
+       .marked_lines = {1, 2},
+       .formula = &japanese_kidney_function_formula,
+       .parameters =
+           JAPANESE_KIDNEY_PARAMETERS{JAPANESE_EQUATION::jsn_cystatin_c},
+       .result_limits = cystatin_c_limit(),
+       .slug = "egfr-jsn-cys",
+       .method = jsn_cystatin_method},
+      {.mode = 60,
+       .menu_130_command = 32954,
+       .menu_131_command = 32979,
+       .popups = {japan_popup},
+       .item_text = "Japanese Children 2 to 18 Years, Creatinine (cm , mg/dL)",
+       .title = "Japanese Children 2 to 18 Years, Creatinine (Height : "
+                "centimeters , Serum Creatinine mg/dL) ",
+       .prompts = {age_years_jspn, select_sex, height_cm_jspn_children,
+                   serum_mg_dl},
+       .marked_lines = {2, 3},
+       .formula = &japanese_kidney_function_formula,
+       .parameters =
+           JAPANESE_KIDNEY_PARAMETERS{JAPANESE_EQUATION::jspn_children,
+                                      creatinine_mg_dl},
+       .body_size = BODY_SIZE::centimetres,
+       .growth = GROWTH_CHECK{AGE_UNIT::years, true},
+       .result_limits = gfr_limit("eGFR", creatinine_mg_dl),
+       .slug = "egfr-jspn-child-cm-mgdl",
+       .method = jspn_children_method},
+      {.mode = 61,
+       .menu_130_command = 32955,
+       .menu_131_command = 32980,
+       .popups = {japan_popup},
+       .item_text = "Japanese Infants 3 to 23 Months, Creatinine (cm , mg/dL)",
+       .title = "Japanese Infants 3 to 23 Months, Creatinine (Height : "
+                "centimeters , Serum Creatinine mg/dL) ",
+       .prompts = {age_months_jspn, select_sex, height_cm_jspn_infants,
+                   with_age_in_months(serum_mg_dl)},
+       .marked_lines = {3},
+       .formula = &japanese_kidney_function_formula,
+       .parameters = JAPANESE_KIDNEY_PARAMETERS{JAPANESE_EQUATION::jspn_infants,
+                                                creatinine_mg_dl},
+       .body_size = BODY_SIZE::centimetres,
+       .growth = GROWTH_CHECK{AGE_UNIT::months, true},
+       .result_limits = gfr_limit("eGFR", creatinine_mg_dl),
+       .slug = "egfr-jspn-infant-cm-mgdl",
+       .method = jspn_infants_method},
+      {.mode = 62,
+       .menu_130_command = 32956,
+       .menu_131_command = 32981,
+       .popups = {children_popup},
+       .item_text = "Bedside Schwartz 2009, Children (cm , mg/dL)",
+       .title = "Bedside Schwartz 2009, Children (Height : centimeters , Serum "
+                "Creatinine mg/dL) ",
+       .prompts = {height_cm_bedside_schwartz, without_age_limit(serum_mg_dl)},
+       .marked_lines = {1, 2},
+       .formula = &children_kidney_function_formula,
+       .parameters = CHILD_KIDNEY_PARAMETERS{CHILD_EQUATION::bedside_schwartz},
+       .result_limits = gfr_limit("eGFR", creatinine_mg_dl),
+       .slug = "egfr-schwartz-bedside-cm-mgdl",
+       .method = bedside_schwartz_method},
+      {.mode = 63,
+       .menu_130_command = 32957,
+       .menu_131_command = 32982,
+       .popups = {children_popup},
+       .item_text = "CKiD U25 Cystatin C, Children (mg/L)",
+       .title = "CKiD U25 Cystatin C, Children and Young Adults (Serum "
+                "Cystatin C mg/L) ",
+       .prompts = {age_years_ckid_u25, select_sex, serum_cystatin_c},
+       .marked_lines = {1, 2},
+       .formula = &children_kidney_function_formula,
+       .parameters =
+           CHILD_KIDNEY_PARAMETERS{CHILD_EQUATION::ckid_u25_cystatin_c},
+       .result_limits = cystatin_c_limit(),
+       .slug = "egfr-ckid-u25-cys",
+       .method = ckid_u25_cystatin_method},
+      {.mode = 64,
+       .menu_130_command = 32958,
+       .menu_131_command = 32983,
+       .popups = {children_popup},
+       .item_text = "CKiD U25 Creatinine-Cystatin C Average, Children (cm , "
+                    "mg/dL)",
+       .title = "CKiD U25 Creatinine and Cystatin C Average, Children and "
+                "Young Adults (Height : centimeters , Serum Creatinine mg/dL) ",
+       .prompts = {age_years_ckid_u25, select_sex, height_cm, serum_mg_dl,
+                   serum_cystatin_c},
+       .marked_lines = {3, 4},
+       .formula = &children_kidney_function_formula,
+       .parameters = CHILD_KIDNEY_PARAMETERS{CHILD_EQUATION::ckid_u25_average},
+       .body_size = BODY_SIZE::centimetres,
+       .growth = GROWTH_CHECK{AGE_UNIT::years, true},
+       .result_limits = {{&R::gfr_creatinine, "eGFR, creatinine",
+                          "mL/min/1.73m²", mg_dl_slip},
+                         {&R::gfr_cystatin_c, "eGFR, cystatin C",
+                          "mL/min/1.73m²", cystatin_c_slip}},
+       .slug = "egfr-ckid-u25-cr-cys-cm-mgdl",
+       .method = ckid_u25_average_method},
+      {.mode = 65,
+       .menu_130_command = 32959,
+       .menu_131_command = 32984,
+       .popups = {children_popup},
+       .item_text = "EKFC Cystatin C, 2 to 100 Years (mg/L)",
+       .title = "EKFC Cystatin C, 2 to 100 Years (Serum Cystatin C mg/L) ",
+       .prompts = {age_years_ekfc, serum_cystatin_c},
+       .marked_lines = {1, 2},
+       .formula = &children_kidney_function_formula,
+       .parameters = CHILD_KIDNEY_PARAMETERS{CHILD_EQUATION::ekfc_cystatin_c},
+       .result_limits = cystatin_c_limit(),
+       .slug = "egfr-ekfc-cys",
+       .method = ekfc_cystatin_method},
 
       // The conversions. A one-shot conversion takes the input line at once;
       // while another calculation waits it converts that entry in place.

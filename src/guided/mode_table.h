@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The 54 guided calculations as one table of data: for each mode its two
+// The 64 guided calculations as one table of data: for each mode its two
 // menu commands, where it stands in the menus, its texts, how it takes its
 // inputs (prompts with step codes, record slots and choices), the lines
 // marked in its report, its formula and its command-line slug. The rows stand
@@ -15,9 +15,11 @@
 #include <vector>
 
 #include "formulas/blood_volume.h"
+#include "formulas/children_kidney_function.h"
 #include "formulas/creatinine_clearance.h"
 #include "formulas/drug_dosing.h"
 #include "formulas/glomerular_filtration_rate.h"
+#include "formulas/japanese_kidney_function.h"
 #include "formulas/kidney_function.h"
 #include "formulas/unit_conversions.h"
 #include "guided/calculation_record.h"
@@ -68,7 +70,8 @@ struct PROMPT {
 using FAMILY_PARAMETERS =
     std::variant<std::monostate, CLEARANCE_PARAMETERS, GFR_PARAMETERS,
                  DOSING_PARAMETERS, BLOOD_VOLUME_PARAMETERS,
-                 CONVERSION_PARAMETERS, KIDNEY_FUNCTION_PARAMETERS>;
+                 CONVERSION_PARAMETERS, KIDNEY_FUNCTION_PARAMETERS,
+                 JAPANESE_KIDNEY_PARAMETERS, CHILD_KIDNEY_PARAMETERS>;
 
 // One row is every fact of one mode. Rows are written whole, with designated
 // initializers, and never changed afterwards; a member left out takes the

@@ -5,55 +5,15 @@
 
 #include <limits>
 #include <string>
-#include <variant>
 
 #include "app/text_routines.h"
 #include "guided/mode_table.h"
-#include "support/formula.h"
-
-namespace {
-
-constexpr double male = 0.0;    // As the sex prompt stores 1 (Male).
-constexpr double female = 1.0;  // As the sex prompt stores 2 (Female).
-
-struct INPUTS {
-  double age;
-  double sex;
-  double creatinine;  // In the unit of the mode.
-  double cystatin_c = 0.0;
-  double height_cm = 0.0;
-  double weight_kg = 0.0;
-};
-
-struct RUN {
-  CALCULATION_RECORD record;
-  FORMULA_CONTEXT context;
-};
-
-// Runs the calculation of the slug as the guided engine does. The creatinine
-// goes into the slot that the mode's row names; the other creatinine slot
-// holds a value that would change the result if it were read.
-RUN run(std::string_view slug, const INPUTS& in) {
-  RUN result;
-  CALCULATION_RECORD& record = result.record;
-  record.age = in.age;
-  record.sex = in.sex;
-  record.serum_creatinine_mg_dl = 9.0;
-  record.serum_creatinine_umol_l = 900.0;
-  const auto& parameters =
-      std::get<KIDNEY_FUNCTION_PARAMETERS>(find_mode_by_slug(slug)->parameters);
-  record.*parameters.creatinine.slot = in.creatinine;
-  record.serum_cystatin_c_mg_l = in.cystatin_c;
-  record.height_cm = in.height_cm;
-  record.weight_kg = in.weight_kg;
-  run_formula(slug, result.context, record);
-  return result;
-}
+#include "support/kidney_inputs.h"
 
 TEST(kidney_function, worked_examples_give_the_published_results) {
   struct CASE {
     const char* slug;
-    INPUTS inputs;
+    KIDNEY_INPUTS inputs;
     const char* result;
     const char* category;
     const char* source;
@@ -107,7 +67,7 @@ TEST(kidney_function, worked_examples_give_the_published_results) {
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.source);
-    const RUN result = run(c.slug, c.inputs);
+    const KIDNEY_RUN result = run_kidney(c.slug, c.inputs);
     EXPECT_EQ(result.record.result_text, c.result);
     EXPECT_EQ(format_number(result.record.gfr), c.result);
     EXPECT_EQ(result.context.category_text, c.category);
@@ -115,7 +75,8 @@ TEST(kidney_function, worked_examples_give_the_published_results) {
 }
 
 TEST(kidney_function, egfr_report_has_the_value_and_its_category) {
-  const RUN result = run("egfr-ckd-epi-2021-mgdl", {55, male, 1.2});
+  const KIDNEY_RUN result =
+      run_kidney("egfr-ckd-epi-2021-mgdl", {55, male, 1.2});
   EXPECT_EQ(result.record.report_text,
             "eGFR : 71.4178 (mL/min/1.73m²) \r\n"
             "GFR category : G2 (mildly decreased) \r\n"
@@ -156,7 +117,7 @@ TEST(kidney_function, category_boundaries_belong_to_the_upper_category) {
 
 TEST(kidney_function, ckid_u25_follows_the_age_and_sex_of_each_branch) {
   struct CASE {
-    INPUTS inputs;
+    KIDNEY_INPUTS inputs;
     const char* result;
     const char* why;
   };
@@ -176,7 +137,7 @@ TEST(kidney_function, ckid_u25_follows_the_age_and_sex_of_each_branch) {
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.why);
-    const RUN result = run("egfr-ckid-u25-cm-mgdl", c.inputs);
+    const KIDNEY_RUN result = run_kidney("egfr-ckid-u25-cm-mgdl", c.inputs);
     EXPECT_EQ(result.record.result_text, c.result);
   }
   // Just below 18 the yearly factor still applies, so K is below its adult
@@ -197,7 +158,7 @@ TEST(kidney_function, ekfc_q_is_the_adult_median_from_age_26) {
   EXPECT_LT(ekfc_q_umol_l(5, SEX::male), 35.0);
 
   struct CASE {
-    INPUTS inputs;
+    KIDNEY_INPUTS inputs;
     const char* result;
   };
   // Creatinine 1.0 mg/dL on both sides of the change of Q, and of age 40.
@@ -208,23 +169,25 @@ TEST(kidney_function, ekfc_q_is_the_adult_median_from_age_26) {
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(testing::Message() << c.inputs.age << " " << c.inputs.sex);
-    EXPECT_EQ(run("egfr-ekfc-mgdl", c.inputs).record.result_text, c.result);
+    EXPECT_EQ(run_kidney("egfr-ekfc-mgdl", c.inputs).record.result_text,
+              c.result);
   }
 }
 
 TEST(kidney_function, ekfc_gives_the_same_result_in_both_units) {
   for (const double mg : {0.5, 0.9, 1.2, 3.7}) {
     SCOPED_TRACE(mg);
-    const RUN in_mg = run("egfr-ekfc-mgdl", {55, female, mg});
-    const RUN in_umol = run("egfr-ekfc-umol", {55, female, mg * 88.4});
+    const KIDNEY_RUN in_mg = run_kidney("egfr-ekfc-mgdl", {55, female, mg});
+    const KIDNEY_RUN in_umol =
+        run_kidney("egfr-ekfc-umol", {55, female, mg * 88.4});
     EXPECT_EQ(in_mg.record.result_text, in_umol.record.result_text);
     EXPECT_EQ(in_mg.record.gfr, in_umol.record.gfr);
   }
 }
 
 TEST(kidney_function, dosing_weights_report_three_clearances) {
-  const RUN man =
-      run("crcl-weights-cm-kg-mgdl", {60, male, 1.0, 0.0, 175, 120});
+  const KIDNEY_RUN man =
+      run_kidney("crcl-weights-cm-kg-mgdl", {60, male, 1.0, 0.0, 175, 120});
   EXPECT_EQ(man.record.result_text, "133.333");
   EXPECT_EQ(man.record.report_text,
             "Ideal Body Weight (Devine) : 70.4646 (kg) \r\n"
@@ -236,8 +199,8 @@ TEST(kidney_function, dosing_weights_report_three_clearances) {
             "\r\n"
             "\r\n");
   // A woman: 45.5 kg at five feet and the factor 0.85 on every clearance.
-  const RUN woman =
-      run("crcl-weights-cm-kg-mgdl", {70, female, 0.9, 0.0, 160, 55});
+  const KIDNEY_RUN woman =
+      run_kidney("crcl-weights-cm-kg-mgdl", {70, female, 0.9, 0.0, 160, 55});
   EXPECT_EQ(format_number(woman.record.ideal_body_weight), "52.3819");
   EXPECT_EQ(format_number(woman.record.adjusted_body_weight), "53.4291");
   EXPECT_EQ(woman.record.result_text, "50.5015");
@@ -248,8 +211,8 @@ TEST(kidney_function, dosing_weights_report_three_clearances) {
   EXPECT_TRUE(woman.context.cautions.empty());
   // Below the ideal weight the adjusted weight lies between the two and
   // means nothing: a caution says to use the actual weight.
-  const RUN thin =
-      run("crcl-weights-cm-kg-mgdl", {70, female, 0.9, 0.0, 160, 45});
+  const KIDNEY_RUN thin =
+      run_kidney("crcl-weights-cm-kg-mgdl", {70, female, 0.9, 0.0, 160, 45});
   EXPECT_EQ(thin.record.result_text, "41.3194");
   ASSERT_EQ(thin.context.cautions.size(), 1u);
   EXPECT_EQ(thin.context.cautions[0],
@@ -263,8 +226,8 @@ TEST(kidney_function, dosing_weights_report_three_clearances) {
 
 TEST(kidney_function, not_indexed_egfr_keeps_the_category_of_the_indexed) {
   // 64.0789 mL/min would be G2; the category is that of 57.5248, G3a.
-  const RUN woman =
-      run("egfr-absolute-cm-kg-mgdl", {60, female, 1.1, 0.0, 160, 90});
+  const KIDNEY_RUN woman =
+      run_kidney("egfr-absolute-cm-kg-mgdl", {60, female, 1.1, 0.0, 160, 90});
   EXPECT_EQ(woman.record.result_text, "64.0789");
   EXPECT_EQ(woman.record.report_text,
             "eGFR : 57.5248 (mL/min/1.73m²) \r\n"
@@ -272,18 +235,16 @@ TEST(kidney_function, not_indexed_egfr_keeps_the_category_of_the_indexed) {
             "Body Surface Area (DuBois) : 1.92711 (m²) \r\n"
             "eGFR, not indexed : 64.0789 (mL/min) \r\n"
             "\r\n");
-  const RUN man =
-      run("egfr-absolute-cm-kg-mgdl", {60, male, 1.0, 0.0, 180, 100});
+  const KIDNEY_RUN man =
+      run_kidney("egfr-absolute-cm-kg-mgdl", {60, male, 1.0, 0.0, 180, 100});
   EXPECT_EQ(man.record.result_text, "109.323");
   EXPECT_EQ(man.context.category_text, "G2 (mildly decreased)");
 }
 
-}  // namespace
-
 TEST(kidney_function, no_category_below_2_years_of_age) {
   struct CASE {
     const char* slug;
-    INPUTS inputs;
+    KIDNEY_INPUTS inputs;
     const char* category;
   };
   // KDIGO defines the GFR categories from 2 years of age. A 6-month-old's
@@ -308,7 +269,7 @@ TEST(kidney_function, no_category_below_2_years_of_age) {
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.slug);
-    const RUN run_of = run(c.slug, c.inputs);
+    const KIDNEY_RUN run_of = run_kidney(c.slug, c.inputs);
     EXPECT_EQ(run_of.context.category_text, c.category);
     EXPECT_NE(run_of.record.report_text.find(std::string("GFR category : ") +
                                              c.category + " \r\n"),

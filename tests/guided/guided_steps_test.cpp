@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/text_routines.h"
 #include "guided/formula_dispatch.h"
 #include "guided/mode_table.h"
 #include "support/calculator.h"
@@ -318,7 +319,13 @@ std::string usual_entry(const PROMPT& prompt) {
       {&R::molecular_weight, "100"},
   };
   for (const auto& [slot, value] : usual) {
-    if (slot == prompt.slot) return value;
+    if (slot != prompt.slot) continue;
+    // The children's and infants' modes take only their own ages and
+    // heights: the lowest they take.
+    if (prompt.hard && !prompt.hard->range.holds(std::stod(value))) {
+      return format_number(prompt.hard->range.low);
+    }
+    return value;
   }
   return "1";
 }
@@ -383,7 +390,7 @@ TEST(guided_steps, selecting_and_calculating_keeps_the_keypad_chain) {
 }
 
 TEST(formula_dispatch, unassigned_modes_run_nothing) {
-  for (int unassigned : {31, 32, -1, 56}) {
+  for (int unassigned : {31, 32, -1, 66}) {
     SCOPED_TRACE(unassigned);
     CALCULATION_RECORD record;
     int mode = unassigned;
@@ -485,4 +492,117 @@ TEST(guided_steps, one_shot_conversions_refuse_negative_and_not_finite) {
   EXPECT_EQ(big.input(), "");
   EXPECT_NE(big.window.log_control.text().find("No result"), std::string::npos);
   EXPECT_EQ(big.window.log_control.text().find("inf"), std::string::npos);
+}
+
+// The limits of the Japanese and children's modes, typed: each refused entry
+// shows its message and keeps its prompt; each accepted one goes on, and the
+// last gives its number or, where the equation has none, an empty input line
+// with the caution that says why.
+TEST(guided_steps, limits_of_the_japanese_and_children_modes_by_typing) {
+  struct CASE {
+    const char* keys;
+    int step;             // 1 when the calculation finished.
+    const char* refusal;  // The start of the message, or nullptr.
+    const char* input;    // The input line at the end.
+    const char* caution;  // A caution that must stand, or nullptr.
+  };
+  const CASE cases[] = {
+      {"egfr-jspn-child-cm-mgdl 17 = 1 = 50 =", 8, nullptr, "", nullptr},
+      {"egfr-jspn-child-cm-mgdl 17 = 1 = 200 =", 8, nullptr, "", nullptr},
+      {"egfr-jspn-child-cm-mgdl 17 = 1 = 49.9 =", 2,
+       "Height 49.9 cm is not possible: the entry must be 50 to 200 cm.\r\n"
+       "This is below the heights of children of 2 years and over.",
+       "", nullptr},
+      {"egfr-jspn-child-cm-mgdl 17 = 1 = 200.1 =", 2,
+       "Height 200.1 cm is not possible: the entry must be 50 to 200 cm.\r\n"
+       "This is above 200 cm",
+       "", nullptr},
+      {"egfr-jspn-child-cm-mgdl 1.9 =", 0,
+       "Age 1.9 years is not possible: the entry must be 2 up to but not "
+       "including 19 years.\r\nUnder 2 years: use Japanese Infants 3 to 23 "
+       "Months.",
+       "", nullptr},
+      {"egfr-jspn-child-cm-mgdl 19 =", 0,
+       "Age 19 years is not possible: the entry must be 2 up to but not "
+       "including 19 years.\r\n19 years and over: use JSN eGFRcreat for "
+       "adults.",
+       "", nullptr},
+      {"egfr-jspn-child-cm-mgdl 17 = 2 = 185 = 0.7 =", 1, nullptr, "87.0294",
+       "The female reference creatinine polynomial is highest at about 173 cm "
+       "and falls above it: the reference creatinine, and so the eGFR, is "
+       "underestimated."},
+      {"egfr-jspn-child-cm-mgdl 17 = 2 = 185.1 = 0.7 =", 1, nullptr, "",
+       "The female reference creatinine polynomial falls steeply above 185 cm "
+       "(0.534 mg/dL at 185 cm, 0 at about 200 cm): no eGFR is given; use "
+       "CKiD U25 Creatinine (mode 53) or a measured GFR."},
+      {"egfr-jspn-child-cm-mgdl 17 = 2 = 186 = 0.7 =", 1, nullptr, "",
+       "Height 186 cm is outside the heights of Japanese children of 2 to 18 "
+       "years: the reference creatinine polynomial is extrapolated."},
+      {"egfr-jspn-infant-cm-mgdl 2.9 =", 0,
+       "Age 2.9 months is not possible: the entry must be 3 up to but not "
+       "including 24 months.\r\nBelow 3 months: outside the ages the age "
+       "factor R was derived from",
+       "", nullptr},
+      {"egfr-jspn-infant-cm-mgdl 3 =", 4, nullptr, "", nullptr},
+      {"egfr-jspn-infant-cm-mgdl 23.9 =", 4, nullptr, "", nullptr},
+      {"egfr-jspn-infant-cm-mgdl 24 =", 0,
+       "Age 24 months is not possible: the entry must be 3 up to but not "
+       "including 24 months.\r\n24 months and over: use Japanese Children 2 "
+       "to 18 Years.",
+       "", nullptr},
+      {"egfr-jspn-infant-cm-mgdl 12 = 1 = 40 =", 8, nullptr, "", nullptr},
+      {"egfr-jspn-infant-cm-mgdl 12 = 1 = 120 =", 8, nullptr, "", nullptr},
+      {"egfr-jspn-infant-cm-mgdl 12 = 1 = 39.9 =", 2,
+       "Height 39.9 cm is not possible: the entry must be 40 to 120 cm.\r\n"
+       "This is below the length of a newborn.",
+       "", nullptr},
+      {"egfr-jspn-infant-cm-mgdl 12 = 1 = 120.1 =", 2,
+       "Height 120.1 cm is not possible: the entry must be 40 to 120 cm.\r\n"
+       "This is above the heights of children under 2 years.",
+       "", nullptr},
+      {"egfr-jspn-infant-cm-mgdl 12 = 1 = 45 = 0.3 =", 1, nullptr, "102.605",
+       "Height 45 cm is outside the heights of Japanese infants of 3 to 23 "
+       "months: the reference creatinine polynomial is extrapolated."},
+      {"egfr-jsn-cr-mgdl 0 =", 0, "Age 0 years is not possible", "", nullptr},
+      {"egfr-jsn-cr-mgdl 17 = 1 = 0.8 =", 1, nullptr, "109.82",
+       "Age 17 years is below the adult population of the JSN equation (18 "
+       "years and over): for children use the Japanese Children mode."},
+      {"egfr-jsn-cys 100 = 2 = 8 =", 1, nullptr, "",
+       "The JSN cystatin C equation gives a value of 0 or below for these "
+       "entries (its −8 term exceeds the rest): the GFR is in the kidney "
+       "failure range."},
+      {"egfr-ekfc-cys 17.9 = 0.8 =", 1, nullptr, "108.58",
+       "Age 17.9 years is below 18 years: the cystatin C Q of the EKFC "
+       "equation was estimated in adults; the adult value is applied here."},
+      {"egfr-schwartz-bedside-cm-mgdl 65 = 0.35 =", 1, nullptr, "76.7",
+       "Height 65 cm is outside the heights of children of 1 to 16 years the "
+       "bedside equation was derived in."},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.keys);
+    CALCULATOR calculator;
+    calculator.press(c.keys);
+    EXPECT_EQ(calculator.window.step, c.step);
+    EXPECT_EQ(calculator.input(), c.input);
+    if (c.refusal != nullptr) {
+      ASSERT_EQ(calculator.services.messages.size(), 1u);
+      EXPECT_EQ(calculator.services.messages[0].substr(0, strlen(c.refusal)),
+                c.refusal);
+    } else {
+      EXPECT_TRUE(calculator.services.messages.empty());
+    }
+    const std::vector<std::string>& cautions =
+        calculator.window.report_cautions;
+    if (c.caution != nullptr) {
+      EXPECT_EQ(std::count(cautions.begin(), cautions.end(), c.caution), 1)
+          << testing::PrintToString(cautions);
+    }
+  }
+  // Ages 18 in EKFC cystatin C and 175 cm for a girl are silent.
+  CALCULATOR adult;
+  adult.press("egfr-ekfc-cys 18 = 0.8 =");
+  EXPECT_TRUE(adult.window.report_cautions.empty());
+  CALCULATOR girl;
+  girl.press("egfr-jspn-child-cm-mgdl 17 = 2 = 175 = 0.7 =");
+  EXPECT_TRUE(girl.window.report_cautions.empty());
 }

@@ -10,7 +10,7 @@
 #include "app/main_window.h"
 #include "resources/menus.h"
 
-TEST(mode_table, holds_the_54_calculations_once_each) {
+TEST(mode_table, holds_the_64_calculations_once_each) {
   std::set<int> modes;
   std::set<int> commands;
   std::set<std::string_view> slugs;
@@ -22,9 +22,9 @@ TEST(mode_table, holds_the_54_calculations_once_each) {
     EXPECT_TRUE(slugs.insert(row.slug).second);
     EXPECT_NE(row.formula, nullptr);
   }
-  EXPECT_EQ(modes.size(), 54u);
+  EXPECT_EQ(modes.size(), 64u);
   EXPECT_EQ(*modes.begin(), 0);
-  EXPECT_EQ(*modes.rbegin(), 55);
+  EXPECT_EQ(*modes.rbegin(), 65);
   EXPECT_EQ(modes.count(31), 0u);
   EXPECT_EQ(modes.count(32), 0u);
 }
@@ -50,9 +50,10 @@ TEST(mode_table, step_codes_are_unique_within_a_mode_and_never_idle) {
 TEST(mode_table, both_commands_of_a_mode_find_the_same_row) {
   const struct {
     int command_130, command_131, mode;
-  } cases[] = {{32824, 32788, 0}, {32870, 1011, 33},  {32917, 32915, 45},
-               {32834, 32786, 8}, {32849, 32802, 23}, {32930, 32940, 46},
-               {32939, 32949, 55}};
+  } cases[] = {{32824, 32788, 0},  {32870, 1011, 33},  {32917, 32915, 45},
+               {32834, 32786, 8},  {32849, 32802, 23}, {32930, 32940, 46},
+               {32939, 32949, 55}, {32950, 32975, 56}, {32955, 32980, 61},
+               {32956, 32981, 62}, {32959, 32984, 65}};
   for (const auto& c : cases) {
     ASSERT_NE(find_mode_by_command(c.command_130), nullptr);
     EXPECT_EQ(find_mode_by_command(c.command_130)->mode, c.mode);
@@ -93,6 +94,24 @@ TEST(mode_table, titles_and_input_lists) {
        "1.Age (Years)\r\n2.Select Sex (1:Male 2:Female)\r\n3.Height "
        "(centimeters)\r\n4.Weight (kilograms)\r\n5.Serum Creatinine "
        "(mg/dL)"},
+      // An item text shortened for the menus; the title keeps it whole.
+      {58,
+       "JSN eGFRcreat for Drug Dosing, not indexed (Height : centimeters , "
+       "Weight : kilograms , Serum Creatinine mg/dL) ",
+       "1.Age (Years)\r\n2.Select Sex (1:Male 2:Female)\r\n3.Height "
+       "(centimeters)\r\n4.Weight (kilograms)\r\n5.Serum Creatinine "
+       "(mg/dL)"},
+      {61,
+       "Japanese Infants 3 to 23 Months, Creatinine (Height : centimeters , "
+       "Serum Creatinine mg/dL) ",
+       "1.Age (Months)\r\n2.Select Sex (1:Male 2:Female)\r\n3.Height "
+       "(centimeters)\r\n4.Serum Creatinine (mg/dL)"},
+      {62,
+       "Bedside Schwartz 2009, Children (Height : centimeters , Serum "
+       "Creatinine mg/dL) ",
+       "1.Height (centimeters)\r\n2.Serum Creatinine (mg/dL)"},
+      {65, "EKFC Cystatin C, 2 to 100 Years (Serum Cystatin C mg/L) ",
+       "1.Age (Years)\r\n2.Serum Cystatin C (mg/L)"},
       {45, "ALLOWABLE BLOOD LOSS (USING AVERAGE BLOOD VOLUME)",
        "1.Select Patient's Type (1:Adult Man 2:Adult Woman 3:Infant "
        "4:Premature Neonate 5:Full Term Neonate )\r\n2.Enter "
@@ -152,7 +171,9 @@ TEST(menus, calculation_popups_stand_in_their_order) {
       "Therapeutic Drug Monitoring(TDM)[Drugs Dosing in Kidney "
       "Disease[32851|32852|32853|]]"
       "-|Kidney Function (KDIGO 2024)[32930|32931|32932|32933|32934|32935|"
-      "32936|32937|32938|32939|]");
+      "32936|32937|32938|32939|]"
+      "Kidney Function (Japan)[32950|32951|32952|32953|32954|32955|]"
+      "Kidney Function, Children[32956|32957|32958|32959|]");
   EXPECT_EQ(outline(bar[3]),
             "Kilograms / Pounds[32870|32872|]Centimeters / Inches[32874|32876|]"
             "-|mg/dL / µmol/L (Universal)[32898|32899|]-|"
@@ -170,12 +191,14 @@ TEST(menus, right_click_menu_has_the_same_calculations) {
   EXPECT_NE(text.find("-|Unit Conversion[Kilograms / Pounds[1011|32871|]"
                       "Centimeters / Inches[32873|32875|]-|"),
             std::string::npos);
-  // The kidney function popup closes the MODE section, after a separator.
+  // The kidney function popups close the MODE section, after a separator.
   EXPECT_NE(text.find("Disease[32813|32814|32815|]]-|Kidney Function (KDIGO "
                       "2024)[32940|32941|32942|32943|32944|32945|32946|32947|"
-                      "32948|32949|]-|Unit Conversion["),
+                      "32948|32949|]Kidney Function (Japan)[32975|32976|32977|"
+                      "32978|32979|32980|]Kidney Function, Children[32981|"
+                      "32982|32983|32984|]-|Unit Conversion["),
             std::string::npos);
-  EXPECT_EQ(menu_commands(menu).size(), 54u);
+  EXPECT_EQ(menu_commands(menu).size(), 64u);
 }
 
 // The mnemonic rule on small menus: each text shown with "&" before its

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Kidney function for Japanese patients: the Japanese Society of
+// Nephrology's adult equations from creatinine (indexed, and not indexed for
+// drug dosing) and from cystatin C, and the Japanese Society for Pediatric
+// Nephrology's equations for children of 2 to 18 years and for infants of 3
+// to 23 months, from a reference creatinine for the height. The equations are
+// plain functions of their inputs; the entry limits of the prompts keep the
+// inputs in range, and the report writing here never shows a value that lies
+// outside what the equation can give.
+#pragma once
+
+#include "formulas/glomerular_filtration_rate.h"
+#include "guided/calculation_record.h"
+#include "guided/formula_context.h"
+
+enum class JAPANESE_EQUATION {
+  jsn_creatinine,
+  jsn_creatinine_not_indexed,
+  jsn_cystatin_c,
+  jspn_children,
+  jspn_infants,
+};
+
+// What differs between the Japanese modes: the equation and the slot and
+// unit of the serum creatinine. The sex is entered.
+struct JAPANESE_KIDNEY_PARAMETERS {
+  JAPANESE_EQUATION equation;
+  CREATININE_UNIT creatinine = creatinine_mg_dl;
+};
+
+// eGFR in mL/min/1.73 m²; creatinine in mg/dL, cystatin C in mg/L, age in
+// years. The cystatin C equation can give 0 or below at very high cystatin C
+// in old age (its −8 term).
+double jsn_creatinine(double age, SEX sex, double scr_mg_dl);
+double jsn_cystatin_c(double age, SEX sex, double scys_mg_l);
+
+// The reference serum creatinine (mg/dL, enzymatic) of a Japanese child of
+// the height and sex; the eGFR of a child of 2 years and over from it; the
+// age factor R of an infant (age in months), by which that eGFR is
+// multiplied below 2 years.
+double jspn_reference_creatinine(SEX sex, double height_cm);
+double jspn_egfr(double reference_creatinine, double scr_mg_dl);
+double jspn_infant_age_factor(double age_months);
+
+// Runs the equation of the row's JAPANESE_KIDNEY_PARAMETERS on the record's
+// inputs, stores the results and writes result_text and report_text.
+void japanese_kidney_function_formula(const MODE_ROW& row,
+                                      FORMULA_CONTEXT& context,
+                                      CALCULATION_RECORD& record);
