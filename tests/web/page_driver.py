@@ -184,6 +184,9 @@ class PAGE:
                 f"a tap on {element.get_attribute('textContent')!r} would"
                 " land on another control")
         point = {"x": box[0], "y": box[1], "radiusX": 4, "radiusY": 4}
+        # The finger touches the page in sight: a page that ABOUT opened
+        # would otherwise hold the screen, and the touch would wait forever.
+        self.browser.execute_cdp_cmd("Page.bringToFront", {})
         self.browser.execute_cdp_cmd("Input.dispatchTouchEvent", {
             "type": "touchStart", "touchPoints": [point]})
         self.browser.execute_cdp_cmd("Input.dispatchTouchEvent", {
