@@ -52,7 +52,7 @@ class PHONE_TEST(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.browser = start_browser()
-        cls.page = PAGE(cls.browser, PAGE_PATH)
+        cls.page = PAGE(cls.browser, PAGE_PATH, touch=True)
 
     @classmethod
     def tearDownClass(cls):
