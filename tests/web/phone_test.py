@@ -147,12 +147,15 @@ class PHONE_TEST(unittest.TestCase):
                 self.fits_the_screen(f"{width} px after a second calculation")
 
     def test_the_whole_calculator_on_one_phone_screen(self):
-        # No scrolling at all: the keys stay under the thumb.
+        # No scrolling at all, before and after a long report: the keys stay
+        # under the thumb and the log scrolls within its place.
+        height_now = "return document.documentElement.scrollHeight"
         for width, height in ((360, 740), (412, 915)):
             with self.subTest(width=width):
                 self.phone(width, height)
-                self.assertEqual(self.page.script(
-                    "return document.documentElement.scrollHeight"), height)
+                self.assertEqual(self.page.script(height_now), height)
+                self.calculate("bmi-japan-cm-kg 70 = 70 =")
+                self.assertEqual(self.page.script(height_now), height)
 
     def test_at_the_window_width_the_page_is_the_window(self):
         # 483 + 2 px of the window's edge and 16 px of margin either side.
