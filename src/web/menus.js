@@ -4,9 +4,10 @@
 // or the keyboard (arrows, Home, End, Enter, Space, Escape and an item's
 // underlined letter, its mnemonic from the core's menu table, the same as
 // the window's; F10 or Alt with a letter on the window), and closes when
-// a command is chosen or the user clicks elsewhere; the focus then returns to
-// the control that had it. The menus know nothing of the calculator: a chosen
-// command goes to run_command.
+// a command is chosen or the user clicks or taps elsewhere; the focus then
+// returns to the control that had it. A tap does what a click does; only a
+// mouse or a pen opens a popup by pointing at it. The menus know nothing of
+// the calculator: a chosen command goes to run_command.
 "use strict";
 
 function quelm_menus(bar, menu_bar, context_items, run_command) {
@@ -56,11 +57,11 @@ function quelm_menus(bar, menu_bar, context_items, run_command) {
         button.submenu = build_menu(item.items, item.text);
         button.submenu.parent_item = button;
         button.addEventListener("click", () => open_submenu(button, true));
-        button.addEventListener("mouseenter", () => open_submenu(button, false));
+        on_mouse_enter(button, () => open_submenu(button, false));
       } else {
         button.dataset.command = item.command;
         button.addEventListener("click", () => choose(item.command));
-        button.addEventListener("mouseenter", () => {
+        on_mouse_enter(button, () => {
           close_menus_after(menu);
           button.focus();
         });
@@ -72,14 +73,27 @@ function quelm_menus(bar, menu_bar, context_items, run_command) {
     return menu;
   }
 
+  // Pointing at an item with a mouse or a pen. A finger enters the item only
+  // as it taps it, and a popup opened then would be closed by the tap's own
+  // click.
+  function on_mouse_enter(item, handler) {
+    item.addEventListener("pointerenter", (event) => {
+      if (event.pointerType !== "touch") handler();
+    });
+  }
+
   function items_of(menu) {
     return [...menu.children].filter((child) => child.matches(".menu-item"));
   }
 
   // A menu opens at (left, top). A submenu (beside = its item's box) opens
   // to the right of its item, else to its left, else below it, so that it
-  // never covers the item. It stays inside the viewport whatever the zoom.
+  // never covers the item. It stays inside the viewport whatever the zoom,
+  // measured where it has the viewport's whole width, so that on a narrow
+  // screen its long items wrap rather than run off it.
   function show_menu(menu, left, top, focus_first, beside = null) {
+    menu.style.left = "0";
+    menu.style.top = "0";
     menu.hidden = false;
     open_menus.push(menu);
     menu.style.zIndex = 10 + open_menus.length;
@@ -265,7 +279,7 @@ function quelm_menus(bar, menu_bar, context_items, run_command) {
           open_submenu(item, false);
         }
       });
-      item.addEventListener("mouseenter", () => {
+      on_mouse_enter(item, () => {
         if (open_menus.length && open_menus[0] !== item.submenu &&
             open_menus[0].parent_item?.parentElement === bar) {
           open_submenu(item, false);

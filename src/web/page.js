@@ -111,43 +111,62 @@
     };
   }
 
+  // The controls' places in the window go to the style sheet as custom
+  // properties: at the window's width it places them at these pixels; on a
+  // narrower screen it flows the same controls into rows of four keys, in
+  // the window's reading order (--order), each as many keys wide as in the
+  // window (--keys, a narrower key taking one).
   function build_window() {
     const units = base_units(ui.font_points);
     const x = (dlu) => Math.round(dlu * units.horizontal / 4);
     const y = (dlu) => Math.round(dlu * units.vertical / 8);
     const client = $("client");
-    client.style.width = `${x(ui.width)}px`;
-    client.style.height = `${y(ui.height)}px`;
+    client.style.setProperty("--width", `${x(ui.width)}px`);
+    client.style.setProperty("--height", `${y(ui.height)}px`);
     const font = (tenths) => `${tenths / 10}pt`;
+    const key_width = Math.max(...ui.controls.map((c) => c.width)) / 4;
+    const reading_order = [...ui.controls].sort((a, b) => a.y - b.y || a.x - b.x);
     for (const control of ui.controls) {
       let element;
+      let tenths;
       if (control.kind === "output_log") {
         element = document.createElement("div");
         element.className = "output-log";
         element.setAttribute("role", "log");
         element.setAttribute("aria-live", "off");
         element.tabIndex = 0;
-        element.style.fontSize = font(ui.fonts.output_log_tenths);
+        tenths = ui.fonts.output_log_tenths;
       } else if (control.kind === "input_line") {
         element = document.createElement("input");
         element.className = "input-line";
         element.readOnly = true;
-        element.style.fontSize = font(ui.fonts.input_line_tenths);
+        // Its text comes from the keypad: a phone's on-screen keyboard
+        // would only cover it.
+        element.inputMode = "none";
+        tenths = ui.fonts.input_line_tenths;
       } else {
         element = document.createElement("button");
         element.type = "button";
         element.className = "push-button";
         element.textContent = control.text;
         element.dataset.command = control.id;
-        element.style.fontSize = font(ui.fonts.button_tenths);
+        tenths = ui.fonts.button_tenths;
         element.addEventListener("click", () => command(control.id));
       }
       element.id = `control-${control.id}`;
       element.setAttribute("aria-label", control.name);
-      element.style.left = `${x(control.x)}px`;
-      element.style.top = `${y(control.y)}px`;
-      element.style.width = `${x(control.width)}px`;
-      element.style.height = `${y(control.height)}px`;
+      const place = {
+        "--left": `${x(control.x)}px`,
+        "--top": `${y(control.y)}px`,
+        "--width": `${x(control.width)}px`,
+        "--height": `${y(control.height)}px`,
+        "--font-size": font(tenths),
+        "--order": reading_order.indexOf(control),
+        "--keys": Math.max(1, Math.round(control.width / key_width)),
+      };
+      for (const [name, value] of Object.entries(place)) {
+        element.style.setProperty(name, value);
+      }
       client.append(element);
       if (control.kind === "output_log") page.log = element;
       if (control.kind === "input_line") page.input = element;

@@ -38,13 +38,38 @@ def start_browser(width=900, height=800):
     return browser
 
 
+def emulate_phone(browser, width=360, height=740, dark=False):
+    """A phone's screen: its viewport in CSS px at device scale 2, a touch
+    screen, and the colour scheme it asks for. The page must be opened (or
+    reopened) afterwards."""
+    browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": width, "height": height, "deviceScaleFactor": 2,
+        "mobile": True})
+    browser.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {
+        "enabled": True, "maxTouchPoints": 5})
+    emulate_colour_scheme(browser, dark)
+
+
+def emulate_desktop(browser):
+    browser.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+    browser.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                            {"enabled": False})
+    emulate_colour_scheme(browser, False)
+
+
+def emulate_colour_scheme(browser, dark):
+    browser.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": [
+        {"name": "prefers-color-scheme", "value": "dark" if dark else "light"}]})
+
+
 class PAGE:
     """The calculator's page in one browser tab."""
 
-    def __init__(self, browser, path):
+    def __init__(self, browser, path, touch=False):
         self.browser = browser
         self.url = pathlib.Path(path).resolve().as_uri()
         self.messages = []  # Every message box text, in order.
+        self.touch = touch  # Buttons and menu items are tapped, not clicked.
 
     def open(self):
         self.browser.get(self.url)
@@ -90,12 +115,19 @@ class PAGE:
         while not self.closed() and self.message_open():
             self.messages.append(self.script(
                 "return document.getElementById('message-text').textContent"))
-            self.element("#message-ok").click()
+            self.press(self.element("#message-ok"))
 
     # ----- What the user does -------------------------------------------
 
+    def press(self, element):
+        """A click on the element, or a tap on a touch screen."""
+        if self.touch:
+            self.tap(element)
+        else:
+            element.click()
+
     def click_button(self, command):
-        self.element(f'#client [data-command="{command}"]').click()
+        self.press(self.element(f'#client [data-command="{command}"]'))
 
     def menu_path(self, command):
         """Where a command stands: ("bar" or "context", [item texts])."""
@@ -116,8 +148,8 @@ class PAGE:
     def choose_menu_command(self, command):
         where, path = self.menu_path(command)
         if where == "bar":
-            self.browser.find_element(
-                By.XPATH, f'//*[@id="menu-bar"]/button[.="{path[0]}"]').click()
+            self.press(self.browser.find_element(
+                By.XPATH, f'//*[@id="menu-bar"]/button[.="{path[0]}"]'))
             path = path[1:]
         else:
             ActionChains(self.browser).context_click(
@@ -131,7 +163,34 @@ class PAGE:
                 if candidate.get_attribute("textContent") == text]
             if not item:
                 raise LookupError(f"no menu item {text!r} for command {command}")
-            item[0].click()
+            self.press(item[0])
+
+    def tap(self, element):
+        """A finger's tap at the middle of the element, scrolled into view,
+        as the touch screen reports it: touch start and end at one point,
+        which the browser turns into a click. The tap must land on the
+        element itself, not on whatever a page wider than the screen or an
+        open menu puts there."""
+        box = self.script("""
+            const e = arguments[0];
+            e.scrollIntoView({block: 'nearest'});
+            const box = e.getBoundingClientRect();
+            const x = box.left + box.width / 2, y = box.top + box.height / 2;
+            const hit = document.elementFromPoint(x, y);
+            return hit !== null && e.contains(hit) ? [x, y] : null;""",
+                          element)
+        if box is None:
+            raise AssertionError(
+                f"a tap on {element.get_attribute('textContent')!r} would"
+                " land on another control")
+        point = {"x": box[0], "y": box[1], "radiusX": 4, "radiusY": 4}
+        # The finger touches the page in sight: a page that ABOUT opened
+        # would otherwise hold the screen, and the touch would wait forever.
+        self.browser.execute_cdp_cmd("Page.bringToFront", {})
+        self.browser.execute_cdp_cmd("Input.dispatchTouchEvent", {
+            "type": "touchStart", "touchPoints": [point]})
+        self.browser.execute_cdp_cmd("Input.dispatchTouchEvent", {
+            "type": "touchEnd", "touchPoints": []})
 
     def command(self, number):
         if self.browser.find_elements(By.CSS_SELECTOR,

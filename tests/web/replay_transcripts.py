@@ -21,7 +21,12 @@ standard input), sessions on a terminal, and scripts with an event the page
 cannot cause. The transcripts are read generically, so that new cases and
 tokens are replayed as they come.
 
+With --phone WIDTHxHEIGHT the page is on a phone's touch screen of that
+many CSS px, and every button, menu item and OK is tapped; naming
+transcripts (file names in TRANSCRIPT_DIR) replays only those.
+
 usage: replay_transcripts.py PAGE QUELM_CALC TRANSCRIPT_DIR
+                             [--phone WIDTHxHEIGHT] [TRANSCRIPT...]
 """
 import json
 import math
@@ -36,7 +41,7 @@ sys.dont_write_bytecode = True  # No __pycache__ in the source tree.
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "cli"))
 from run_transcript import read_transcript  # noqa: E402
 
-from page_driver import PAGE, start_browser  # noqa: E402
+from page_driver import PAGE, emulate_phone, start_browser  # noqa: E402
 
 # Stands in for quelm-calc while a case's command runs, to learn the
 # arguments that bash gives it, whatever the quoting.
@@ -203,6 +208,16 @@ def compare(page, expected, source_site):
 
 def main():
     page_path, quelm_calc, transcript_dir = sys.argv[1:4]
+    chosen = sys.argv[4:]
+    phone = None
+    if chosen[:1] == ["--phone"]:
+        phone = [int(size) for size in chosen[1].split("x")]
+        chosen = chosen[2:]
+    transcripts = sorted(pathlib.Path(transcript_dir).glob("*.txt"))
+    if chosen:
+        transcripts = [t for t in transcripts if t.name in chosen]
+        if len(transcripts) != len(chosen):
+            sys.exit(f"replay_transcripts.py: no transcript among {chosen}")
     source_site = pathlib.Path(__file__).resolve().parents[2] / \
         "src" / "resources" / "site"
     # quelm-calc run from its build tree opens the build tree's copy of the
@@ -215,11 +230,13 @@ def main():
     shim.chmod(0o755)
 
     browser = start_browser()
-    page = PAGE(browser, page_path)
+    if phone:
+        emulate_phone(browser, *phone)
+    page = PAGE(browser, page_path, touch=bool(phone))
     main_tab = browser.current_window_handle
     replayed, failures, left_out = 0, 0, {}
     try:
-        for transcript in sorted(pathlib.Path(transcript_dir).glob("*.txt")):
+        for transcript in transcripts:
             cases, _ = read_transcript(str(transcript))
             for case in cases:
                 where = f"{transcript.name}:{case.line_number}: $ {case.command}"
@@ -249,11 +266,16 @@ def main():
                     left_out["no page equivalent"] = \
                         left_out.get("no page equivalent", 0) + 1
                     continue
+                untappable = []
                 for event in events["events"]:
                     if page.closed():
                         break
-                    page.send(event)
-                problems = compare(page, expected, source_site)
+                    try:
+                        page.send(event)
+                    except AssertionError as error:  # A tap off its control.
+                        untappable.append(str(error))
+                        break
+                problems = untappable + compare(page, expected, source_site)
                 # Pages opened by ABOUT and DONATION: each must be there.
                 for handle in browser.window_handles:
                     if handle != main_tab:

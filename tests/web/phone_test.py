@@ -1,0 +1,392 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The browser page on a phone, in headless Chromium with the network off: a
+360 x 740 CSS px screen at device scale 2 with touch (and other widths from
+320 up), operated by taps. It fits the screen before and after a calculation,
+every control a finger uses is at least 44 x 44 CSS px, a calculation is done
+by taps alone, long menu items wrap, and the dark colour scheme keeps its
+highlight, caution and focus colours readable. Screenshots of each to look
+at go to SCREENSHOT_DIR.
+
+usage: phone_test.py PAGE SCREENSHOT_DIR
+"""
+import pathlib
+import sys
+import unittest
+
+sys.dont_write_bytecode = True  # No __pycache__ in the source tree.
+from page_driver import (PAGE, emulate_colour_scheme, emulate_desktop,
+                         emulate_phone, start_browser)
+
+PAGE_PATH = None
+SCREENSHOT_DIR = None
+ENTER = 1025
+TOUCH_TARGET = 44  # CSS px: the platforms' guidance for a finger.
+
+# Every tappable control now shown, with its label and its box.
+TAPPABLE = """
+    return [...document.querySelectorAll(
+        '#client button, #menu-bar .menu-item, .menu:not([hidden]) .menu-item,'
+        + ' #message[open] button')].map((e) => {
+      const box = e.getBoundingClientRect();
+      return {name: e.getAttribute('aria-label') || e.textContent,
+              width: box.width, height: box.height};
+    });"""
+
+# The WCAG contrast ratio of two computed CSS colours (rgb or rgba).
+CONTRAST = """
+    const luminance = (colour) => {
+      const [r, g, b] = colour.match(/[\\d.]+/g).slice(0, 3).map((v) => {
+        const c = v / 255;
+        return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+      });
+      return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    };
+    const contrast = (a, b) => {
+      const [high, low] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+      return (high + 0.05) / (low + 0.05);
+    };"""
+
+
+class PHONE_TEST(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = start_browser()
+        cls.page = PAGE(cls.browser, PAGE_PATH, touch=True)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.quit()
+
+    def setUp(self):
+        self.phone()
+
+    def phone(self, width=360, height=740, dark=False):
+        emulate_phone(self.browser, width, height, dark)
+        self.width = width
+        self.page.open()
+
+    # ----- Helpers -------------------------------------------------------
+
+    def tap_key(self, command):
+        self.page.tap(self.page.element(f'#client [data-command="{command}"]'))
+
+    def tap_item(self, text, menu_bar=False):
+        """Taps the item of this text in the innermost open menu, or in the
+        menu bar."""
+        items = self.page.script("""
+            const where = arguments[1] ? document.getElementById('menu-bar')
+                                       : quelm_page.open_menus.at(-1);
+            return [...where.querySelectorAll('.menu-item')].filter(
+                (item) => item.textContent === arguments[0]);""", text, menu_bar)
+        self.assertEqual(len(items), 1, f"menu item {text!r}")
+        self.page.tap(items[0])
+
+    def tap_digits(self, text):
+        """Taps the key of each digit and point."""
+        for character in text:
+            self.tap_key(next(c["id"] for c in self.page.ui["controls"]
+                              if c["text"] == character))
+
+    def open_menus(self):
+        return self.page.script("return quelm_page.open_menus.length")
+
+    def fits_the_screen(self, what):
+        """The page is as wide as the screen (a phone's browser widens its
+        viewport to a wider page), nothing stands beyond it and nothing has
+        scrolled sideways."""
+        sizes = self.page.script("""
+            const log = quelm_page.log;
+            const outside = [...document.querySelectorAll(
+                '#window *, .menu:not([hidden])')].filter((e) => {
+              const box = e.getBoundingClientRect();
+              return box.width && (box.left < 0 ||
+                                   box.right > arguments[0] + 0.5);
+            }).map((e) => e.id || e.className || e.tagName);
+            return {document: document.documentElement.scrollWidth,
+                    viewport: innerWidth, scrolled: scrollX,
+                    log: log.scrollWidth - log.clientWidth, outside};""",
+                                 self.width)
+        self.assertEqual(sizes["viewport"], self.width, what)
+        self.assertLessEqual(sizes["document"], self.width, what)
+        self.assertEqual(sizes["scrolled"], 0, what)
+        self.assertEqual(sizes["outside"], [], what)
+        self.assertLessEqual(sizes["log"], 0, f"{what}: the log scrolls sideways")
+
+    def calculate(self, tokens):
+        for event in self.page.events(tokens)["events"]:
+            self.page.send(event)
+
+    def shot(self, name):
+        path = pathlib.Path(SCREENSHOT_DIR) / f"phone-{name}.png"
+        self.assertTrue(self.browser.save_screenshot(str(path)))
+        print(f"screenshot: {path}")
+
+    # ----- Fits the screen ------------------------------------------------
+
+    def test_fits_every_width_from_320_without_sideways_scrolling(self):
+        for width, height in ((320, 568), (360, 740), (412, 915), (516, 800)):
+            with self.subTest(width=width):
+                self.phone(width, height)
+                self.fits_the_screen(f"{width} px at the start")
+                # The keys fill the width in rows of four.
+                row = self.page.script("""
+                    const top = (e) => e.getBoundingClientRect().top;
+                    const seven = [...document.querySelectorAll('#client button')]
+                        .find((e) => e.textContent === '7');
+                    return [...document.querySelectorAll('#client button')]
+                        .filter((e) => top(e) === top(seven))
+                        .map((e) => e.getBoundingClientRect().width);""")
+                self.assertEqual(len(row), 4)
+                self.assertGreater(sum(row), width * 0.9)
+                # A report of long lines, with a caution, and a refusal.
+                self.calculate("bmi-japan-cm-kg 70 = 70 =")
+                self.assertEqual(self.page.input_line(), "142.857")
+                self.fits_the_screen(f"{width} px after a calculation")
+                self.calculate("ccr-male-mgdl 60 = 170 = 1.1 = 70 =")
+                self.fits_the_screen(f"{width} px after a second calculation")
+
+    def test_the_whole_calculator_on_one_phone_screen(self):
+        # No scrolling at all, before and after a long report: the keys stay
+        # under the thumb and the log scrolls within its place.
+        height_now = "return document.documentElement.scrollHeight"
+        for width, height in ((360, 740), (412, 915)):
+            with self.subTest(width=width):
+                self.phone(width, height)
+                self.assertEqual(self.page.script(height_now), height)
+                self.calculate("bmi-japan-cm-kg 70 = 70 =")
+                self.assertEqual(self.page.script(height_now), height)
+
+    def test_at_the_window_width_the_page_is_the_window(self):
+        # 483 + 2 px of the window's edge and 16 px of margin either side.
+        self.phone(517, 800)
+        size = self.page.script("""
+            const box = document.getElementById('client').getBoundingClientRect();
+            return [box.width, box.height];""")
+        self.assertEqual(size, [483, 512])
+
+    # ----- Touch ------------------------------------------------------------
+
+    def test_every_control_a_finger_uses_is_at_least_44_px(self):
+        small = []
+
+        def measure(where):
+            small.extend(f"{where}: {c['name']!r} {c['width']:.0f}x"
+                         f"{c['height']:.0f}" for c in self.page.script(TAPPABLE)
+                         if min(c["width"], c["height"]) < TOUCH_TARGET)
+
+        measure("window")
+        # Every popup of both menus, opened as a tap opens it.
+        paths = []
+
+        def popups(items, path):
+            for index, item in enumerate(items):
+                if "items" in item:
+                    paths.append(path + [index])
+                    popups(item["items"], path + [index])
+        for index, popup in enumerate(self.page.ui["menu_bar"]):
+            paths.append(["bar", index])
+            popups(popup["items"], ["bar", index])
+        paths.append(["context"])
+        popups(self.page.ui["context_menu"], ["context"])
+        for path in paths:
+            self.page.script("""
+                document.body.dispatchEvent(new MouseEvent('mousedown',
+                                                           {bubbles: true}));
+                const path = arguments[0];
+                if (path[0] === 'bar') {
+                  document.querySelectorAll('#menu-bar .menu-item')[path[1]]
+                      .click();
+                } else {
+                  quelm_page.log.dispatchEvent(new MouseEvent('contextmenu',
+                      {bubbles: true, clientX: 20, clientY: 200}));
+                }
+                for (const index of path.slice(path[0] === 'bar' ? 2 : 1)) {
+                  const menu = quelm_page.open_menus.at(-1);
+                  [...menu.children][index].click();
+                }""", path)
+            measure(" > ".join(map(str, path)))
+        self.page.script("document.body.dispatchEvent("
+                         "new MouseEvent('mousedown', {bubbles: true}))")
+        # A message box.
+        self.calculate("bmi-cm-kg")
+        self.tap_digits("1.75")
+        self.tap_key(ENTER)
+        self.assertTrue(self.page.message_open())
+        measure("message box")
+        self.assertEqual(small, [])
+
+    def test_a_calculation_by_taps_alone(self):
+        self.tap_item("MODE", menu_bar=True)
+        self.tap_item("Body Mass Index (BMI)")
+        self.tap_item("BMI (UNIVERSAL) (CM , KG)")
+        self.assertEqual(self.open_menus(), 0)
+        # A height in metres is refused in a message box, closed by a tap.
+        self.tap_digits("1.75")
+        self.tap_key(ENTER)
+        self.assertTrue(self.page.message_open())
+        self.assertIn("Height 1.75 cm is not possible", self.page.script(
+            "return document.getElementById('message-text').textContent"))
+        self.page.tap(self.page.element("#message-ok"))
+        self.assertFalse(self.page.message_open())
+        self.tap_digits("170")
+        self.tap_key(ENTER)
+        self.tap_digits("65")
+        self.tap_key(ENTER)
+        # 65 / 1.7^2 = 22.49.
+        self.assertEqual(self.page.input_line(), "22.4913")
+        self.fits_the_screen("after a calculation by taps")
+        # Nothing that a tap focused summons the on-screen keyboard over the
+        # keypad: the input line takes its text from the keys only.
+        editable = self.page.script("""
+            const e = document.activeElement;
+            return e.isContentEditable || (e.matches('input, textarea')
+                && !e.readOnly && e.inputMode !== 'none');""")
+        self.assertFalse(editable)
+        self.assertEqual(self.page.script(
+            "return [quelm_page.input.readOnly, quelm_page.input.inputMode]"),
+            [True, "none"])
+
+    def test_menus_open_and_close_by_tap(self):
+        self.tap_item("MODE", menu_bar=True)
+        self.assertEqual(self.open_menus(), 1)
+        self.tap_item("MODE", menu_bar=True)  # Its own item closes it.
+        self.assertEqual(self.open_menus(), 0)
+        self.tap_item("MODE", menu_bar=True)
+        self.tap_item("EDIT", menu_bar=True)  # Another item opens the other menu.
+        self.assertEqual(self.page.script(
+            "return quelm_page.open_menus.map((m) => m.getAttribute('aria-label'))"),
+            ["EDIT"])
+        self.page.tap(self.page.element(".output-log"))  # A tap elsewhere closes it.
+        self.assertEqual(self.open_menus(), 0)
+        self.assertEqual(self.page.input_line(), "")
+
+    def test_no_double_tap_zoom_delay_on_keys(self):
+        actions = self.page.script("""
+            return [...document.querySelectorAll('#client button, .menu-item')]
+                .map((e) => getComputedStyle(e).touchAction);""")
+        self.assertEqual(set(actions), {"manipulation"})
+
+    def test_long_menu_items_wrap_to_show_their_end(self):
+        # The three drug-dosing items differ only in their last words; on a
+        # phone and at 200 % zoom on a desktop each is seen whole.
+        screens = {"phone": lambda: self.phone(),
+                   "200 % zoom": lambda: self.zoomed_desktop()}
+        for name, screen in screens.items():
+            with self.subTest(screen=name):
+                screen()
+                for text in ("MODE", "Therapeutic Drug Monitoring(TDM)",
+                             "Drugs Dosing in Kidney Disease"):
+                    self.page.script("""
+                        const menus = quelm_page.open_menus;
+                        const where = menus.length ? menus.at(-1)
+                            : document.getElementById('menu-bar');
+                        [...where.querySelectorAll('.menu-item')].find(
+                            (item) => item.textContent === arguments[0]).click();
+                        """, text)
+                # Where each item's last character is drawn.
+                ends = self.page.script("""
+                    const menu = quelm_page.open_menus.at(-1);
+                    return [...menu.children].map((item) => {
+                      const walker = document.createTreeWalker(
+                          item, NodeFilter.SHOW_TEXT);
+                      let node = null;
+                      while (walker.nextNode()) node = walker.currentNode;
+                      const range = document.createRange();
+                      range.setStart(node, node.length - 1);
+                      range.setEnd(node, node.length);
+                      const end = range.getBoundingClientRect();
+                      const box = item.getBoundingClientRect();
+                      return {text: item.textContent, inside: end.left >= box.left
+                          && end.right <= box.right && end.bottom <= box.bottom
+                          && end.left >= 0 && end.right <= arguments[0]};
+                    });""", self.width)
+                self.assertTrue(all(end["inside"] for end in ends), ends)
+                self.assertEqual(
+                    [end["text"].split()[-1] for end in ends],
+                    ["minute)", "hour)", "day)"])
+
+    def zoomed_desktop(self):
+        emulate_desktop(self.browser)
+        self.width = 450
+        self.browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": 450, "height": 400, "deviceScaleFactor": 2,
+            "mobile": False})
+        self.page.open()
+
+    # ----- Dark scheme ----------------------------------------------------
+
+    def test_dark_scheme_keeps_highlight_caution_and_focus_readable(self):
+        self.phone(dark=True)
+        self.calculate("bmi-japan-cm-kg 70 = 70 =")
+        self.tap_item("MODE", menu_bar=True)  # A menu item with the focus ring.
+        ratios = self.page.script(CONTRAST + """
+            const colour = (selector, property) =>
+                getComputedStyle(document.querySelector(selector))[property];
+            const paper = colour('.output-log', 'backgroundColor');
+            const focus = colour('#menu-bar [aria-expanded=true]', 'outlineColor');
+            const ring = getComputedStyle(document.documentElement)
+                             .getPropertyValue('--focus').trim();
+            const probe = document.createElement('div');
+            probe.style.color = ring;
+            document.body.append(probe);
+            const key_ring = getComputedStyle(probe).color;
+            probe.remove();
+            return {
+              paper_is_dark: contrast(paper, 'rgb(0, 0, 0)') < 2,
+              highlight: contrast(colour('.line[data-colour=highlight]', 'color'),
+                                  paper),
+              caution: contrast(colour('.line[data-colour=caution]', 'color'),
+                                paper),
+              text: contrast(colour('.line[data-colour=auto]', 'color'), paper),
+              focus_on_menu_bar: contrast(
+                  focus, colour('#menu-bar [aria-expanded=true]',
+                                'backgroundColor')),
+              focus_on_page: contrast(key_ring,
+                                      colour('body', 'backgroundColor')),
+              focus_on_window: contrast(key_ring,
+                                        colour('#window', 'backgroundColor')),
+              focus_on_key: contrast(key_ring,
+                                     colour('#client button', 'backgroundColor')),
+              focus_on_log: contrast(key_ring, paper),
+            };""")
+        self.assertTrue(ratios.pop("paper_is_dark"))
+        for name, ratio in ratios.items():
+            with self.subTest(colour=name):
+                self.assertGreaterEqual(ratio, 4.5)
+
+    def test_light_scheme_keeps_the_windows_colours(self):
+        self.calculate("bmi-japan-cm-kg 70 = 70 =")
+        drawn = {line["colour"]: line["drawn"] for line in self.page.log_lines()}
+        self.assertEqual(drawn["highlight"], "rgb(225, 25, 225)")
+        self.assertEqual(drawn["caution"], "rgb(160, 0, 0)")
+
+    # ----- Screenshots ------------------------------------------------------
+
+    def test_screenshots(self):
+        for width, height in ((360, 740), (412, 915)):
+            size = f"{width}x{height}"
+            self.phone(width, height)
+            self.shot(f"{size}-start")
+            self.calculate("bmi-japan-cm-kg 70 = 70 =")
+            self.shot(f"{size}-bmi-caution")
+            self.tap_item("MODE", menu_bar=True)
+            self.page.tap(self.page.script(
+                "return quelm_page.open_menus[0].lastElementChild"))
+            self.shot(f"{size}-mode-kidney")
+            self.tap_item("MODE", menu_bar=True)
+            self.calculate("bmi-cm-kg")
+            self.tap_digits("1.75")
+            self.tap_key(ENTER)
+            self.shot(f"{size}-refusal")
+            self.page.tap(self.page.element("#message-ok"))
+            emulate_colour_scheme(self.browser, True)
+            self.calculate("bmi-japan-cm-kg 70 = 70 =")
+            self.shot(f"{size}-dark-bmi-caution")
+            self.tap_item("MODE", menu_bar=True)
+            self.shot(f"{size}-dark-mode")
+
+
+if __name__ == "__main__":
+    PAGE_PATH, SCREENSHOT_DIR = sys.argv[1:3]
+    unittest.main(argv=sys.argv[:1], verbosity=2)
