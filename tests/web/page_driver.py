@@ -151,6 +151,17 @@ class PAGE:
             self.press(self.browser.find_element(
                 By.XPATH, f'//*[@id="menu-bar"]/button[.="{path[0]}"]'))
             path = path[1:]
+        elif self.touch:
+            # A long press on a touch screen: the browser's contextmenu event
+            # at the finger, with no mouse resting where the menu opens
+            # (hover would open the popup under it).
+            self.script("""
+                const log = document.querySelector('.output-log');
+                const box = log.getBoundingClientRect();
+                log.dispatchEvent(new MouseEvent('contextmenu', {
+                    bubbles: true, cancelable: true,
+                    clientX: box.left + box.width / 2,
+                    clientY: box.top + box.height / 2}));""")
         else:
             ActionChains(self.browser).context_click(
                 self.element(".output-log")).perform()
