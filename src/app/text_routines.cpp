@@ -264,6 +264,13 @@ std::string replace_all(std::string_view text, std::string_view old_text,
   return result;
 }
 
+std::string_view trimmed(std::string_view text) {
+  constexpr std::string_view blanks = " \t\r\n\v\f";
+  const std::size_t first = text.find_first_not_of(blanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
 namespace {
 
 // The characters of a text, each as its bytes; a byte that starts no valid

@@ -63,6 +63,9 @@ std::string percent_encode(std::string_view text, std::string_view kept);
 std::string replace_all(std::string_view text, std::string_view old_text,
                         std::string_view new_text);
 
+// The text without the blanks (white space) at its start and end.
+std::string_view trimmed(std::string_view text);
+
 // The text broken into lines of at most width characters (UTF-8 characters,
 // not bytes), at the blanks between words; the blanks at a break are dropped.
 // A word longer than a line is cut into pieces of width characters. An empty

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/text_routines.h"
 #include "cli/terminal_io.h"
 #include "guided/mode_table.h"
 #include "harness/json_writer.h"
@@ -24,13 +25,6 @@
 namespace {
 
 constexpr std::string_view prompt = "quelm> ";
-
-std::string_view trimmed(std::string_view text) {
-  constexpr std::string_view white_space = " \t\r\n\v\f";
-  const std::size_t first = text.find_first_not_of(white_space);
-  if (first == text.npos) return {};
-  return text.substr(first, text.find_last_not_of(white_space) - first + 1);
-}
 
 // What one line of tokens changed, as the terminal shows it.
 TOOL_OUTPUT answer_line(HEADLESS_CALCULATOR& terminal,

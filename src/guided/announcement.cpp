@@ -4,13 +4,9 @@
 #include <optional>
 #include <string_view>
 
-namespace {
+#include "app/text_routines.h"
 
-std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
+namespace {
 
 bool is_highlighted(const LOG_LINE& line) {
   return line.format == coloured(highlight_colour);

@@ -11,14 +11,6 @@
 
 namespace {
 
-constexpr std::string_view blanks = " \t\r\n\v\f";
-
-std::string_view trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(blanks);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
-
 // A pasted text as the number it stands for, or nothing: blanks trimmed, an
 // optional leading minus, digits with at most one "." or "," as the decimal
 // point (written "."), and a digit before a leading point ("-.5" is "-0.5").
