@@ -21,41 +21,59 @@
 #include "guided/mode_table.h"
 #include "harness/json_writer.h"
 #include "harness/key_tokens.h"
+#include "harness/snapshot_json.h"
+#include "harness/window_state.h"
 
 namespace {
 
 constexpr std::string_view prompt = "quelm> ";
 
-// What one line of tokens changed, as the terminal shows it.
+// What one line of tokens changed, as the terminal shows it: drawn from the
+// snapshots of its events, at most the last RECENT_TEXTS::kept messages and
+// addresses of them.
 TOOL_OUTPUT answer_line(HEADLESS_CALCULATOR& terminal,
                         const std::string& line) {
   const KEY_SCRIPT script = parse_key_script(line);
   if (!script.error.empty()) {
     return {"", "quelm-calc: " + script.error + "\n"};
   }
-  const RECORDING_WINDOW_SERVICES& services = terminal.services;
-  const auto log_revision = terminal.window.log_control.revision();
-  const std::size_t messages = services.messages.total();
-  const std::size_t addresses = services.opened_urls.total();
-  const std::size_t copies = services.copy_count;
-  const std::size_t beeps = services.beep_count;
-  run_key_script(terminal, script.events);
+  bool log_changed = false;
+  RECENT_TEXTS messages;
+  RECENT_TEXTS opened;
+  std::size_t beeps = 0;
+  bool copied = false;
+  for (const EVENT& event : script.events) {
+    // Once the window has closed (EXIT) the program would have ended.
+    if (terminal.services.closed) break;
+    const EVENT_SNAPSHOT snapshot = send_event_for_snapshot(terminal, event);
+    log_changed = log_changed || snapshot.log.has_value();
+    for (const PLATFORM_REQUEST& request : snapshot.requests) {
+      switch (request.kind) {
+        case REQUEST::show_message:
+          messages.add(request.text);
+          break;
+        case REQUEST::open_url:
+          opened.add(request.text);
+          break;
+        case REQUEST::beep:
+          ++beeps;
+          break;
+        case REQUEST::set_clipboard:
+          copied = true;
+          break;
+        default:
+          break;  // Focus and selections have nothing to show here.
+      }
+    }
+  }
 
   TOOL_OUTPUT answer{terminal.window.input_line + "\n",
-                     messages_text(services.messages, messages) +
-                         beeps_text(services.beep_count - beeps)};
-  if (terminal.window.log_control.revision() != log_revision) {
-    answer.out += marked_log(terminal.window.log_control);
+                     messages_text(messages, 0) + beeps_text(beeps)};
+  if (log_changed) answer.out += marked_log(terminal.window.log_control);
+  for (const std::string& address : opened) {
+    answer.out += "opened " + percent_encoded(address) + "\n";
   }
-  const RECENT_TEXTS& opened = services.opened_urls;
-  for (std::size_t i = addresses > opened.dropped ? addresses - opened.dropped
-                                                  : 0;
-       i < opened.size(); ++i) {
-    answer.out += "opened " + percent_encoded(opened[i]) + "\n";
-  }
-  if (services.copy_count != copies) {
-    answer.out += "copied to the clipboard\n";
-  }
+  if (copied) answer.out += "copied to the clipboard\n";
   return answer;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/log_control.h"
+#include "app/snapshot.h"
 
 class QTextEdit;
 
@@ -21,9 +22,6 @@ QColor qt_colour(COLOUR colour);
 // The character format of a line. Automatic colours set nothing, so the
 // widget's fixed black text on white paper shows.
 QTextCharFormat char_format_of(const LOG_FORMAT& format);
-
-// What changed since the log was last shown.
-enum class LOG_CHANGE { formats_only, text };
 
 // Rebuilds the log from the lines. After a change of formats alone the
 // user's selection and the scroll position stay; after a rewrite of the text

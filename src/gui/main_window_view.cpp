@@ -69,8 +69,10 @@ constexpr Qt::WindowFlags window_flags =
 
 MAIN_WINDOW_VIEW::MAIN_WINDOW_VIEW(std::string base_url, URL_OPENER open_url)
     : QDialog(nullptr, window_flags),
-      services_(*this, std::move(open_url)),
-      application_(services_, std::move(base_url)),
+      platform_(*this, std::move(open_url)),
+      requests_(platform_),
+      application_(requests_, std::move(base_url)),
+      snapshots_(application_.main_window, requests_),
       scan_codes_(QGuiApplication::platformName() == QLatin1String("xcb")
                       ? SCAN_CODES::x11_keycodes
                       : SCAN_CODES::unknown) {
@@ -100,7 +102,7 @@ MAIN_WINDOW_VIEW::MAIN_WINDOW_VIEW(std::string base_url, URL_OPENER open_url)
 
   // The first tab stop of the template has the focus at start.
   log_->setFocus(Qt::OtherFocusReason);
-  refresh();
+  draw(snapshots_.whole());
 }
 
 void MAIN_WINDOW_VIEW::create_controls() {
@@ -165,45 +167,42 @@ QWidget* MAIN_WINDOW_VIEW::control(int id) const {
 }
 
 void MAIN_WINDOW_VIEW::command(int id) {
-  application_.on_command(id);
-  refresh();
+  perform([this, id] { application_.on_command(id); });
 }
 
-void MAIN_WINDOW_VIEW::refresh() {
-  const QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW& window = application_.main_window;
-  if (window.input_line != shown_input_line_) {
-    input_line_->setText(QString::fromStdString(window.input_line));
-    shown_input_line_ = window.input_line;
+// The window as the snapshot has it, then the requests in the core's order
+// (a message box waits here until it is closed), then the announcement, so
+// that a screen reader says it after any message.
+void MAIN_WINDOW_VIEW::draw(const EVENT_SNAPSHOT& snapshot) {
+  if (snapshot.input_line != shown_input_line_) {
+    input_line_->setText(QString::fromStdString(snapshot.input_line));
+    shown_input_line_ = snapshot.input_line;
   }
-  if (shown_log_revision_ != window.log_control.revision()) {
-    const LOG_CHANGE change =
-        shown_log_text_revision_ == window.log_control.text_revision()
-            ? LOG_CHANGE::formats_only
-            : LOG_CHANGE::text;
-    show_log_lines(*log_, window.log_control.lines(), change);
-    shown_log_revision_ = window.log_control.revision();
-    shown_log_text_revision_ = window.log_control.text_revision();
+  if (snapshot.log)
+    show_log_lines(*log_, snapshot.log->lines, snapshot.log->change);
+  for (const PLATFORM_REQUEST& request : snapshot.requests) {
+    platform_.carry_out(request);
   }
-  if (said_announcements_ != window.announcement_count) {
-    announcer_->say(QString::fromStdString(window.announcement));
-    said_announcements_ = window.announcement_count;
+  if (snapshot.announcement) {
+    announcer_->say(QString::fromStdString(*snapshot.announcement));
   }
 }
 
 void MAIN_WINDOW_VIEW::paste(const QString& text) {
-  application_.main_window.on_paste(text.toStdString());
-  refresh();
+  perform([this, core_text = text.toStdString()] {
+    application_.main_window.on_paste(core_text);
+  });
 }
 
 void MAIN_WINDOW_VIEW::copy_selection() {
   if (input_line_->hasFocus()) {
     const std::string text = input_line_->selectedText().toStdString();
     if (text.empty()) return;
-    services_.set_clipboard(
+    platform_.set_clipboard(
         {text, {LOG_LINE{text, {}}}, COPIED_FROM::input_line});
     return;
   }
-  application_.main_window.copy_selected_area();
+  perform([this] { application_.main_window.copy_selected_area(); });
 }
 
 bool MAIN_WINDOW_VIEW::on_middle_click(const QMouseEvent& event) {
@@ -257,8 +256,9 @@ bool MAIN_WINDOW_VIEW::eventFilter(QObject* watched, QEvent* event) {
     } else if (copies) {
       copy_selection();
     } else {
-      application_.main_window.on_key_down(input->virtual_key, input->text);
-      refresh();
+      perform([this, &input] {
+        application_.main_window.on_key_down(input->virtual_key, input->text);
+      });
     }
   }
   return true;

@@ -1,22 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop window: draws dialog template 101 and menus 130 and 131 from
 // their data, turns every button, menu item and key into one call of the
-// core, and after each one shows the core's state again (refresh). It keeps
-// no calculator state of its own and never reads its widgets back as state.
+// core, and draws the snapshot that each call returns (draw). It keeps no
+// calculator state of its own and never reads its widgets back as state.
 #pragma once
 
 #include <QDialog>
 
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/application.h"
+#include "app/snapshot.h"
 #include "gui/held_key_guard.h"
 #include "gui/key_translation.h"
-#include "gui/qt_window_services.h"
+#include "gui/qt_platform.h"
 
 class ANNOUNCER;
 class QLineEdit;
@@ -79,11 +78,18 @@ class MAIN_WINDOW_VIEW : public QDialog {
   void copy_selection();
   // A middle click on a text control pastes the primary selection.
   bool on_middle_click(const QMouseEvent& event);
-  void refresh();
+  // Runs one event of the core and draws its snapshot.
+  template <typename EVENT_FUNCTION>
+  void perform(EVENT_FUNCTION&& event) {
+    draw(snapshots_.after(std::forward<EVENT_FUNCTION>(event)));
+  }
+  void draw(const EVENT_SNAPSHOT& snapshot);
 
   HELD_KEY_GUARD held_key_guard_;
-  QT_WINDOW_SERVICES services_;
+  QT_PLATFORM platform_;
+  REQUEST_COLLECTOR requests_;
   QUELM_MEDICAL_CALCULATOR_APPLICATION application_;
+  SNAPSHOT_TAKER snapshots_;
   const SCAN_CODES scan_codes_;
   bool close_allowed_ = false;
 
@@ -94,10 +100,7 @@ class MAIN_WINDOW_VIEW : public QDialog {
   ANNOUNCER* announcer_ = nullptr;
   std::vector<std::pair<int, QWidget*>> controls_;  // Template id, widget.
 
-  // What the widgets show, so that they are redrawn only when the core's
-  // state changed and the user's selection survives other events.
+  // What the input line shows, so that it is set only when the core's
+  // changed and the user's selection survives other events.
   std::string shown_input_line_;
-  std::optional<std::uint64_t> shown_log_revision_;
-  std::optional<std::uint64_t> shown_log_text_revision_;
-  std::uint64_t said_announcements_ = 0;
 };

@@ -1,8 +1,9 @@
 // The browser page of the calculator. It draws the window from the core's
 // dialog template and menu tables (written into the page when it is built), turns clicks and key presses into the
-// core's commands and keys, and after each of them shows the core's state
-// and carries out what the core asked of the platform. It holds no
-// calculator logic: every rule is the core's.
+// core's commands and keys, and draws the snapshot that each of them returns:
+// the input line, the log when it changed, the requests to the platform in
+// the core's order, and the announcement. It holds no calculator logic:
+// every rule is the core's, and so is every decision of what changed.
 "use strict";
 
 (() => {
@@ -13,7 +14,7 @@
   let core = null;
   let ui = null;  // The template, fonts and menus, from the core.
   let menus = null;
-  const shown = {log: null, input: null, requests: null};
+  let shown_input = null;  // What the input line shows, from the core.
   const messages = [];  // Message boxes waiting to be shown, in order.
   let focus_before_message = null;
 
@@ -21,9 +22,17 @@
 
   // Every text crosses into the core through its heap, never its stack: a
   // paste of megabytes must not overflow the stack of the WebAssembly
-  // module, which would leave it broken for every later call.
+  // module, which would leave it broken for every later call. The page's
+  // calls into the core are counted (page.core_calls), for its tests.
+  page.core_calls = 0;
   function bind(module) {
-    const call = (name, result, args) => module.cwrap(name, result, args);
+    const call = (name, result, args) => {
+      const function_of_core = module.cwrap(name, result, args);
+      return (...args) => {
+        page.core_calls += 1;
+        return function_of_core(...args);
+      };
+    };
     const with_text = (action) => (...args) => {
       const text = String(args.pop());
       const size = module.lengthBytesUTF8(text) + 1;
@@ -38,31 +47,31 @@
     };
     return {
       module,
-      start: with_text(call("quelm_start", null, ["number"])),
-      command: call("quelm_command", "number", ["number"]),
-      key: with_text(call("quelm_key", "number", ["number", "number"])),
-      paste: with_text(call("quelm_paste", "number", ["number"])),
+      // The events: each returns its snapshot as one JSON text.
+      start: with_text(call("quelm_start", "string", ["number"])),
+      command: call("quelm_command", "string", ["number"]),
+      key: with_text(call("quelm_key", "string", ["number", "number"])),
+      paste: with_text(call("quelm_paste", "string", ["number"])),
       select_log: with_text(call("quelm_select_log", null, ["number", "number"])),
+      // For the page's tests.
       state: call("quelm_state", "string", []),
-      log: call("quelm_log", "string", []),
-      requests: call("quelm_requests", "string", []),
-      announcement: call("quelm_announcement", "string", []),
-      clipboard: call("quelm_clipboard", "string", []),
       parse_keys: with_text(call("quelm_parse_keys", "string", ["number"])),
     };
   }
 
-  // Every call into the core goes through here, followed by the page's
-  // update. A trap in the core (a fault, or memory the browser would not
+  // Every call into the core goes through here; an event's snapshot is
+  // drawn. A trap in the core (a fault, or memory the browser would not
   // give) leaves its module unusable: the page says so, and starts a fresh
   // core in the start state.
-  function in_core(action, cause) {
+  function in_core(action, draws_snapshot) {
     if (!core) return undefined;
     const running = core;
     try {
       const result = action(running);
-      if (cause) update(cause);
-      return result;
+      if (!draws_snapshot) return result;
+      const snapshot = JSON.parse(result);
+      draw(snapshot);
+      return snapshot;
     } catch (error) {
       if (core === running) restart_core(error);
       return undefined;
@@ -78,12 +87,10 @@
     page.last_error = String(error);
     instantiate().then((module) => {
       core = bind(module);
-      core.start(base_url());
-      shown.log = null;
-      shown.input = null;
-      shown.requests = null;
+      state_core = core;
+      shown_input = null;
       messages.push(restarted_text);
-      update({typing: true});
+      draw(JSON.parse(core.start(base_url())));
     }, cannot_start);
   }
 
@@ -175,15 +182,8 @@
 
   // ----- Events to the core ------------------------------------------------
 
-  // Whether a button only edits the number being typed (a digit, the point,
-  // BACK), which is not worth announcing.
-  function types(number) {
-    const control = ui.controls.find((c) => c.id === number);
-    return Boolean(control && /^([0-9.]|BACK)$/.test(control.text));
-  }
-
   function command(number) {
-    in_core((c) => c.command(number), {typing: types(number), command: number});
+    in_core((c) => c.command(number), true);
   }
 
   // The text a key types, or "" for a key that types nothing.
@@ -203,16 +203,15 @@
     }
     if (event.target.closest?.(".menu-bar")) return;
     const text = key_text(event);
-    const default_handling = in_core((c) => c.key(event.keyCode, text),
-                                     {typing: text !== "" || event.keyCode === 8});
-    if (!default_handling) event.preventDefault();
+    const snapshot = in_core((c) => c.key(event.keyCode, text), true);
+    if (!snapshot?.default_handling) event.preventDefault();
   }
 
   function window_paste(event) {
     if (!core || $("message").open || menus.is_open()) return;
     event.preventDefault();
     const text = event.clipboardData.getData("text/plain");
-    in_core((c) => c.paste(text), {typing: true});
+    in_core((c) => c.paste(text), true);
   }
 
   // The user's selection inside the log, as its first line and the selected
@@ -254,12 +253,10 @@
   // A rewrite of the log's text draws every line afresh, which clears the
   // selection, and goes back to the top; a change of colours alone formats
   // the lines in place and keeps the selection and the scrolling.
-  function draw_log(lines) {
+  function draw_log({change, lines}) {
     const log = page.log;
     const shown_lines = [...log.children];
-    const same_text = shown_lines.length === lines.length &&
-        lines.every((line, i) => shown_lines[i].textContent === line.text);
-    if (same_text) {
+    if (change === "formats" && shown_lines.length === lines.length) {
       lines.forEach((line, i) => format_line(shown_lines[i], line));
       return;
     }
@@ -274,54 +271,45 @@
     log.scrollLeft = 0;
   }
 
-  // After every event: the input line and the log as the core has them, then
-  // whatever the core newly asked of the platform, in a fixed order.
-  function update(cause) {
-    const state = JSON.parse(core.state());
-    page.state = state;
-    const input = page.input;
-    if (state.input_line !== shown.input) {
-      input.value = state.input_line;
-      shown.input = state.input_line;
+  // After every event: the input line, the log if it changed, then what the
+  // core asked of the platform, in the core's order, and the announcement.
+  function draw(snapshot) {
+    if (snapshot.input_line !== shown_input) {
+      page.input.value = snapshot.input_line;
+      shown_input = snapshot.input_line;
     }
-    const log_text = core.log();
-    if (log_text !== shown.log) {
-      draw_log(JSON.parse(log_text));
-      shown.log = log_text;
+    if (snapshot.log) draw_log(snapshot.log);
+    let closing = false;
+    for (const request of snapshot.requests) {
+      switch (request.kind) {
+        case "message":
+          messages.push(request.text);
+          break;
+        case "open_url":
+          window.open(request.address, "_blank", "noopener");
+          break;
+        case "clipboard":
+          write_clipboard(request.clipboard);
+          break;
+        case "select_whole_log":
+          window.getSelection().selectAllChildren(page.log);
+          page.log.scrollTop = 0;
+          break;
+        case "select_whole_input_line":
+          page.input.setSelectionRange(0, page.input.value.length);
+          break;
+        case "focus_input_line":
+          page.input.focus();
+          break;
+        case "close":
+          closing = true;
+          break;
+        // The page's focus stays where the user put it ("focus_window"),
+        // and it has no sound ("beep").
+      }
     }
-    carry_out_requests(state, cause);
-  }
-
-  function carry_out_requests(state, cause) {
-    const now = JSON.parse(core.requests());
-    const before = shown.requests || {
-      messages: 0, opened_urls: 0, clipboard: 0, whole_log_selections: 0,
-      whole_input_line_selections: 0, input_line_focus: 0, window_focus: 0,
-      closed: false, announcements: 0,
-    };
-    shown.requests = now;
-    const added = (name) => now[name] - before[name];
-    if (added("clipboard") > 0) {
-      write_clipboard(JSON.parse(core.clipboard()), cause);
-    }
-    if (added("whole_log_selections") > 0) {
-      window.getSelection().selectAllChildren(page.log);
-      page.log.scrollTop = 0;
-    }
-    if (added("whole_input_line_selections") > 0) {
-      page.input.setSelectionRange(0, page.input.value.length);
-    }
-    if (added("input_line_focus") > 0) page.input.focus();
-    if (added("announcements") > 0) announce(core.announcement());
-    for (const address of state.opened_urls.slice(
-             state.opened_urls.length - added("opened_urls"))) {
-      window.open(address, "_blank", "noopener");
-    }
-    for (const text of state.messages.slice(
-             state.messages.length - added("messages"))) {
-      messages.push(text);
-    }
-    if (now.closed) {
+    if (snapshot.announcement !== undefined) announce(snapshot.announcement);
+    if (closing) {
       close_page();
       return;
     }
@@ -366,10 +354,9 @@
 
   // The HTML flavour: the lines with their colours, in the font of where
   // they were copied from, blanks kept.
-  function clipboard_html(content, cause) {
-    const from_input = cause.command === copy_result_only();
-    const tenths = from_input ? ui.fonts.input_line_tenths
-                              : ui.fonts.output_log_tenths;
+  function clipboard_html(content) {
+    const tenths = content.from === "input_line" ? ui.fonts.input_line_tenths
+                                                 : ui.fonts.output_log_tenths;
     const lines = content.lines.map((line) => {
       const style = [];
       if (line.text_colour) style.push(`color:${line.text_colour}`);
@@ -386,21 +373,12 @@
         "</div></body></html>";
   }
 
-  function copy_result_only() {
-    for (const popup of ui.menu_bar) {
-      for (const item of popup.items) {
-        if (item.text === "Copy Result Only") return item.command;
-      }
-    }
-    return -1;
-  }
-
   let pending_clipboard = null;
 
-  function write_clipboard(content, cause) {
+  function write_clipboard(content) {
     const flavours = {
       "text/plain": content.text,
-      "text/html": clipboard_html(content, cause),
+      "text/html": clipboard_html(content),
     };
     page.clipboard = flavours;
     // A copy command runs inside the user's click or key press, so the
@@ -461,10 +439,17 @@
 
   // ----- Start ---------------------------------------------------------------
 
+  // For the page's tests: the core's whole state, as `quelm-calc keys --json`
+  // prints it (after EXIT, as it was when the calculator closed); the page
+  // itself never reads it.
+  let state_core = null;
+  Object.defineProperty(page, "state", {
+    get: () => (state_core ? JSON.parse(state_core.state()) : null),
+  });
   page.parse_keys = (tokens) => JSON.parse(core.parse_keys(tokens));
   // For the page's tests: runs action(module) as any call into the core
   // runs, a trap included.
-  page.in_core = (action) => in_core((c) => action(c.module), {typing: true});
+  page.in_core = (action) => in_core((c) => action(c.module), false);
   page.selection = log_selection;
 
   // The window and its menus are drawn at once from the description the
@@ -492,14 +477,14 @@
     if (!core) return;
     const selection = log_selection();
     in_core((c) => c.select_log(selection ? selection.first : -1,
-                                selection ? selection.text : ""));
+                                selection ? selection.text : ""), false);
   });
 
   function start(module) {
     core = bind(module);
-    core.start(base_url());
+    state_core = core;
     page.log.focus();
-    update({typing: true});
+    draw(JSON.parse(core.start(base_url())));
     // Milliseconds from the navigation to the first key the page accepts.
     page.ready_time = performance.now();
     page.ready = true;

@@ -2,72 +2,58 @@
 // The calculator's interface to the browser page: plain C functions that the
 // page's script calls through the WebAssembly module. The page sends what the
 // user did (a command, a key with its text, a paste, the log's selection) and
-// reads the whole state back as JSON, the same JSON that
-// `quelm-calc keys --json` prints. Everything the window asks of the platform
-// is recorded, and the page carries out what is new after each call: a message
-// box, an address to open, the clipboard, a selection, closing. The page holds
-// no calculator logic.
+// each event answers with one JSON text: the event's snapshot (see
+// write_snapshot), with the input line, the log when it changed, the
+// requests to the platform in order (a message box, an address to open, the
+// clipboard, a selection, the focus, closing) and the announcement. The page
+// draws it and carries the requests out; it holds no calculator logic.
+//
+// Every function but quelm_start needs a started calculator: called before
+// it, it stops the module with a message saying so (a trap the page
+// recovers from), never reads through a null pointer.
 //
 // A returned text stays valid until the next call of the same function.
 #include <emscripten/emscripten.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "app/log_control.h"
+#include "app/snapshot.h"
 #include "harness/headless_calculator.h"
 #include "harness/json_writer.h"
 #include "harness/key_tokens.h"
+#include "harness/snapshot_json.h"
 #include "harness/window_state.h"
 
 namespace {
 
 std::unique_ptr<HEADLESS_CALCULATOR> calculator;
 
+HEADLESS_CALCULATOR& started(const char* function) {
+  if (!calculator) {
+    std::fprintf(stderr,
+                 "%s: the calculator has not been started "
+                 "(quelm_start)\n",
+                 function);
+    std::abort();
+  }
+  return *calculator;
+}
+
 const char* kept(std::string& store, std::string text) {
   store = std::move(text);
   return store.c_str();
 }
 
-// "#rrggbb" of a COLORREF (0x00BBGGRR).
-std::string css_colour(COLOUR colour) {
-  char text[8];
-  std::snprintf(text, sizeof text, "#%02x%02x%02x", colour & 0xFF,
-                (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-  return text;
-}
-
-// The lines with what the page needs to draw them: the colour's name as the
-// state JSON gives it, and the colours themselves (null for the control's
-// automatic colours).
-void write_lines(JSON_WRITER& json, const std::vector<LOG_LINE>& lines) {
-  json.begin_array();
-  for (const LOG_LINE& line : lines) {
-    const LOG_FORMAT& format = line.format;
-    json.begin_object(JSON_LAYOUT::one_line)
-        .key("text")
-        .string(line.text)
-        .key("colour")
-        .string(colour_name(format))
-        .key("text_colour");
-    if ((format.effects & effect::automatic_text_colour) != 0) {
-      json.null();
-    } else {
-      json.string(css_colour(format.text_colour));
-    }
-    json.key("background");
-    if ((format.effects & effect::automatic_background) != 0) {
-      json.null();
-    } else {
-      json.string(css_colour(format.background_colour));
-    }
-    json.key("bold").boolean((format.effects & effect::bold) != 0);
-    json.key("italic").boolean((format.effects & effect::italic) != 0);
-    json.key("underline").boolean((format.effects & effect::underline) != 0);
-    json.end_object();
-  }
-  json.end_array();
+// The snapshot's JSON text, kept until the next event.
+const char* snapshot_text(const EVENT_SNAPSHOT& snapshot) {
+  static std::string text;
+  JSON_WRITER json;
+  write_snapshot(json, snapshot);
+  return kept(text, json.text());
 }
 
 std::string_view event_kind_name(EVENT_KIND kind) {
@@ -93,40 +79,57 @@ std::string_view event_kind_name(EVENT_KIND kind) {
 extern "C" {
 
 // Starts the calculator afresh; base_url is the address of the product's
-// pages, ending with "/" (the folder of the page itself).
-EMSCRIPTEN_KEEPALIVE void quelm_start(const char* base_url) {
+// pages, ending with "/" (the folder of the page itself). Returns the whole
+// window's snapshot, to draw it from.
+EMSCRIPTEN_KEEPALIVE const char* quelm_start(const char* base_url) {
   calculator = std::make_unique<HEADLESS_CALCULATOR>(base_url);
+  return snapshot_text(calculator->snapshots.whole());
 }
 
-// A push button or a menu item. Returns whether anybody handled it.
-EMSCRIPTEN_KEEPALIVE int quelm_command(int id) {
-  return calculator->application.on_command(id) ? 1 : 0;
+// A push button or a menu item.
+EMSCRIPTEN_KEEPALIVE const char* quelm_command(int id) {
+  HEADLESS_CALCULATOR& core = started(__func__);
+  return snapshot_text(
+      core.snapshots.after([&core, id] { core.application.on_command(id); }));
 }
 
 // A key pressed while the window has the focus: its virtual-key code and the
-// text it types ("" for none). Returns whether the default handling of the
-// page (tab navigation, a space on the focused button) follows.
-EMSCRIPTEN_KEEPALIVE int quelm_key(int virtual_key, const char* text) {
-  // The core's typing rule decides by the text first, as in the window.
-  return calculator->window.on_key_down(virtual_key, text) ? 1 : 0;
+// text it types ("" for none). The snapshot has one member more,
+// "default_handling": whether the default handling of the page (tab
+// navigation, a space on the focused button) follows.
+EMSCRIPTEN_KEEPALIVE const char* quelm_key(int virtual_key, const char* text) {
+  HEADLESS_CALCULATOR& core = started(__func__);
+  bool default_handling = false;
+  const EVENT_SNAPSHOT snapshot = core.snapshots.after([&] {
+    // The core's typing rule decides by the text first, as in the window.
+    default_handling = core.window.on_key_down(virtual_key, text);
+  });
+  static std::string kept_text;
+  JSON_WRITER json;
+  json.begin_object();
+  write_snapshot_members(json, snapshot);
+  json.key("default_handling").boolean(default_handling);
+  json.end_object();
+  return kept(kept_text, json.text());
 }
 
-// Text pasted into the window. Returns whether the core took it.
-EMSCRIPTEN_KEEPALIVE int quelm_paste(const char* text) {
-  const std::size_t messages = calculator->services.messages.total();
-  calculator->window.on_paste(text);
-  // Taken when no message refused it.
-  return calculator->services.messages.total() == messages ? 1 : 0;
+// Text pasted into the window: a number replaces the input line, anything
+// else is refused with a message (a request of the snapshot).
+EMSCRIPTEN_KEEPALIVE const char* quelm_paste(const char* text) {
+  HEADLESS_CALCULATOR& core = started(__func__);
+  return snapshot_text(
+      core.snapshots.after([&core, text] { core.window.on_paste(text); }));
 }
 
 // The user's selection in the log, for Copy Selected Area: the lines from
 // first_line on, as much of each as is selected, separated by "\n". An empty
 // text with a negative first_line is no selection.
 EMSCRIPTEN_KEEPALIVE void quelm_select_log(int first_line, const char* text) {
-  std::vector<LOG_LINE>& selection = calculator->services.selection;
+  HEADLESS_CALCULATOR& core = started(__func__);
+  std::vector<LOG_LINE>& selection = core.services.selection;
   selection.clear();
   if (first_line < 0) return;
-  const LOG_CONTROL& log = calculator->window.log_control;
+  const LOG_CONTROL& log = core.window.log_control;
   std::string_view rest = text;
   for (int index = first_line;; ++index) {
     const std::size_t end = rest.find('\n');
@@ -138,72 +141,11 @@ EMSCRIPTEN_KEEPALIVE void quelm_select_log(int first_line, const char* text) {
   }
 }
 
-// The whole state, as `quelm-calc keys --json` prints it.
+// The whole state, as `quelm-calc keys --json` prints it, for the page's
+// tests; the page itself draws from the snapshots.
 EMSCRIPTEN_KEEPALIVE const char* quelm_state() {
   static std::string text;
-  return kept(text, window_json(*calculator));
-}
-
-// The log's lines with their colours, for drawing.
-EMSCRIPTEN_KEEPALIVE const char* quelm_log() {
-  static std::string text;
-  // An empty log is one empty line, and no line at all to look at.
-  const LOG_CONTROL& log = calculator->window.log_control;
-  JSON_WRITER json;
-  write_lines(json, log.empty() ? std::vector<LOG_LINE>{} : log.lines());
-  return kept(text, json.text());
-}
-
-// How many times the window asked each thing of the platform so far; the
-// page carries out what is new since it last looked.
-EMSCRIPTEN_KEEPALIVE const char* quelm_requests() {
-  static std::string text;
-  const RECORDING_WINDOW_SERVICES& services = calculator->services;
-  JSON_WRITER json;
-  json.begin_object(JSON_LAYOUT::one_line)
-      .key("messages")
-      .integer(static_cast<long long>(services.messages.total()))
-      .key("opened_urls")
-      .integer(static_cast<long long>(services.opened_urls.total()))
-      .key("clipboard")
-      .integer(static_cast<long long>(services.copy_count))
-      .key("whole_log_selections")
-      .integer(services.whole_log_selections)
-      .key("whole_input_line_selections")
-      .integer(services.whole_input_line_selections)
-      .key("input_line_focus")
-      .integer(services.input_line_focus_count)
-      .key("window_focus")
-      .integer(services.window_focus_count)
-      .key("closed")
-      .boolean(services.closed)
-      .key("announcements")
-      .integer(static_cast<long long>(calculator->window.announcement_count))
-      .end_object();
-  return kept(text, json.text());
-}
-
-// What a screen reader says now: the core's last announcement.
-EMSCRIPTEN_KEEPALIVE const char* quelm_announcement() {
-  static std::string text;
-  return kept(text, calculator->window.announcement);
-}
-
-// What the last copy command put on the clipboard: the plain text (CR LF)
-// and the lines with their colours, for the HTML flavour; null before any.
-EMSCRIPTEN_KEEPALIVE const char* quelm_clipboard() {
-  static std::string text;
-  const RECORDING_WINDOW_SERVICES& services = calculator->services;
-  JSON_WRITER json;
-  if (!services.clipboard) {
-    json.null();
-  } else {
-    const CLIPBOARD_CONTENT& content = *services.clipboard;
-    json.begin_object().key("text").string(content.text).key("lines");
-    write_lines(json, content.lines);
-    json.end_object();
-  }
-  return kept(text, json.text());
+  return kept(text, window_json(started(__func__)));
 }
 
 // The events of a `quelm-calc keys` script, for the page's tests:

@@ -317,6 +317,24 @@ class PAGE_TEST(unittest.TestCase):
         self.run_keys("12 + 30 =")
         self.assertEqual(self.page.input_line(), "42")
 
+    def test_each_key_is_one_call_into_the_core(self):
+        # Every key, paste and button is one event, and one call of the core
+        # answers it with everything to draw and do: the digits, an operator,
+        # ENTER with the result's announcement, a refused paste with its
+        # message, a guided calculation's first prompt.
+        def calls_of(action):
+            before = self.page.script("return quelm_page.core_calls")
+            action()
+            return self.page.script("return quelm_page.core_calls") - before
+
+        for code in (ord("1"), ord("2"), 107, ord("3"), ENTER):
+            with self.subTest(key=code):
+                self.assertEqual(calls_of(lambda: self.page.key(code)), 1)
+        self.assertEqual(self.page.input_line(), "15")
+        self.assertEqual(calls_of(lambda: self.page.paste("abc")), 1)
+        self.wait_for_message()
+        self.assertEqual(calls_of(lambda: self.page.click_button(1002)), 1)
+
     def test_refuses_a_paste_that_reads_two_ways(self):
         self.run_keys("5")
         for pasted, message in (
