@@ -3,6 +3,7 @@
 
 #include <array>
 #include <limits>
+#include <stdexcept>
 
 #include "app/fixed_texts.h"
 #include "model/units.h"
@@ -1657,6 +1658,15 @@ const MODE_ROW* find_mode_by_slug(std::string_view slug) {
     if (row.slug == slug) return &row;
   }
   return nullptr;
+}
+
+const MODE_ROW& required_mode(std::string_view slug) {
+  const MODE_ROW* row = find_mode_by_slug(slug);
+  if (row == nullptr) {
+    throw std::logic_error("no calculation " + std::string(slug) +
+                           " in the mode table");
+  }
+  return *row;
 }
 
 std::string mode_header(const MODE_ROW& row) {
