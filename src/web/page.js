@@ -15,6 +15,7 @@
   let ui = null;  // The template, fonts and menus, from the core.
   let menus = null;
   let shown_input = null;  // What the input line shows, from the core.
+  let told_selection = "";  // The log's selection as the core has it.
   const messages = [];  // Message boxes waiting to be shown, in order.
   let focus_before_message = null;
 
@@ -89,6 +90,7 @@
       core = bind(module);
       state_core = core;
       shown_input = null;
+      told_selection = "";
       messages.push(restarted_text);
       draw(JSON.parse(core.start(base_url())));
     }, cannot_start);
@@ -472,10 +474,15 @@
   dialog.addEventListener("keydown", message_key);
   dialog.addEventListener("close", message_closed);
   // Copy Selected Area asks the core for the log's selection; the page
-  // tells the core what is selected just before any menu command runs.
+  // tells the core what is selected in the log whenever that changes, so
+  // before any menu command runs. A change elsewhere (the input line's text
+  // set by a key) is none of the core's business.
   document.addEventListener("selectionchange", () => {
     if (!core) return;
     const selection = log_selection();
+    const told = selection ? JSON.stringify(selection) : "";
+    if (told === told_selection) return;
+    told_selection = told;
     in_core((c) => c.select_log(selection ? selection.first : -1,
                                 selection ? selection.text : ""), false);
   });

@@ -321,19 +321,33 @@ class PAGE_TEST(unittest.TestCase):
         # Every key, paste and button is one event, and one call of the core
         # answers it with everything to draw and do: the digits, an operator,
         # ENTER with the result's announcement, a refused paste with its
-        # message, a guided calculation's first prompt.
+        # message, a menu item starting a calculation, a button.
         def calls_of(action):
             before = self.page.script("return quelm_page.core_calls")
             action()
-            return self.page.script("return quelm_page.core_calls") - before
+            # Whatever the event set off later (a selection change) counts.
+            return self.page.script(
+                "return new Promise((r) => setTimeout(() =>"
+                " r(quelm_page.core_calls), 100))") - before
 
-        for code in (ord("1"), ord("2"), 107, ord("3"), ENTER):
-            with self.subTest(key=code):
-                self.assertEqual(calls_of(lambda: self.page.key(code)), 1)
+        for code, text in ((ord("1"), ""), (ord("2"), ""), (0, "+"),
+                           (ord("3"), ""), (ENTER, "")):
+            with self.subTest(key=code, text=text):
+                self.assertEqual(
+                    calls_of(lambda: self.page.key(code, text)), 1)
         self.assertEqual(self.page.input_line(), "15")
-        self.assertEqual(calls_of(lambda: self.page.paste("abc")), 1)
+        # The paste itself (Ctrl+V is a key press of its own before it).
+        self.assertEqual(calls_of(lambda: self.page.script("""
+            const data = new DataTransfer();
+            data.setData("text/plain", "abc");
+            document.dispatchEvent(new ClipboardEvent(
+                "paste", {clipboardData: data, bubbles: true}));""")), 1)
         self.wait_for_message()
+        bmi = self.page.events("bmi-japan-cm-kg")["events"][0]["code"]
+        self.assertEqual(
+            calls_of(lambda: self.page.choose_menu_command(bmi)), 1)
         self.assertEqual(calls_of(lambda: self.page.click_button(1002)), 1)
+        self.assertEqual(self.said(), "1.Enter Height (centimeters)")
 
     def test_refuses_a_paste_that_reads_two_ways(self):
         self.run_keys("5")
