@@ -349,6 +349,45 @@ class PAGE_TEST(unittest.TestCase):
         self.assertEqual(calls_of(lambda: self.page.click_button(1002)), 1)
         self.assertEqual(self.said(), "1.Enter Height (centimeters)")
 
+    def test_a_call_before_the_core_started_stops_with_a_message(self):
+        # Each export of a fresh module, before quelm_start: a clear stop
+        # (a trap the page recovers from), never a read through nothing.
+        stops = self.browser.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            const printed = [];
+            quelm_module({
+              instantiateWasm(imports, receive) {
+                window.quelm_core
+                    .then((m) => WebAssembly.instantiate(m, imports))
+                    .then(receive);
+                return {};
+              },
+              printErr: (text) => printed.push(text),
+            }).then((module) => {
+              const calls = {
+                quelm_command: () => module._quelm_command(1002),
+                quelm_key: () => module._quelm_key(49, 0),
+                quelm_paste: () => module._quelm_paste(0),
+                quelm_select_log: () => module._quelm_select_log(-1, 0),
+                quelm_state: () => module._quelm_state(),
+              };
+              const result = {};
+              for (const [name, call] of Object.entries(calls)) {
+                printed.length = 0;
+                try {
+                  call();
+                  result[name] = "returned";
+                } catch (error) {
+                  result[name] = printed[0] || "stopped, nothing said";
+                }
+              }
+              done(result);
+            });""")
+        for name, printed in stops.items():
+            with self.subTest(name):
+                self.assertEqual(printed, f"{name}: the calculator has not "
+                                          "been started (quelm_start)")
+
     def test_refuses_a_paste_that_reads_two_ways(self):
         self.run_keys("5")
         for pasted, message in (
