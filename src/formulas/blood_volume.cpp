@@ -6,12 +6,10 @@
 #include <limits>
 #include <string>
 #include <string_view>
-#include <variant>
 
-#include "app/text_routines.h"
-#include "app/units.h"
-#include "formulas/report_lines.h"
-#include "guided/mode_table.h"
+#include "model/number_format.h"
+#include "model/report_lines.h"
+#include "model/units.h"
 
 namespace {
 
@@ -45,9 +43,9 @@ void join_feet_and_inches(CALCULATION_RECORD& record) {
 }
 
 // The volume is not stored in the record; only its text is kept.
-void blood_volume_formula(const MODE_ROW& mode_row, FORMULA_CONTEXT& context,
-                          CALCULATION_RECORD& record) {
-  const auto& row = std::get<BLOOD_VOLUME_PARAMETERS>(mode_row.parameters);
+double blood_volume_formula(const BLOOD_VOLUME_PARAMETERS& row,
+                            FORMULA_CONTEXT& context,
+                            CALCULATION_RECORD& record) {
   row.set_inches_and_pounds(record);
   const NADLER_SEX& sex = nadler_sex(record.sex);
   const double volume =
@@ -64,6 +62,7 @@ void blood_volume_formula(const MODE_ROW& mode_row, FORMULA_CONTEXT& context,
       line_break +
       labelled("Weight", format_number(record.*row.shown_weight),
                row.weight_unit);
+  return volume;
 }
 
 namespace {
@@ -103,8 +102,9 @@ constexpr double weight_unit_pounds = 1.0;
 // The loss that lowers the haematocrit from its initial to its lowest
 // allowable value, from the estimated volume: (Hi − Hl) × EBV / Hi. The
 // haematocrits may be percentages or fractions; only their ratio counts.
-void allowable_blood_loss_formula(const MODE_ROW&, FORMULA_CONTEXT& context,
-                                  CALCULATION_RECORD& record) {
+double allowable_blood_loss_formula(const BLOOD_LOSS_PARAMETERS&,
+                                    FORMULA_CONTEXT& context,
+                                    CALCULATION_RECORD& record) {
   const PATIENT_TYPE& type = patient_type(record.patient_type);
   record.blood_volume_per_kg = type.blood_volume_per_kg;
   const bool pounds = record.weight_unit == weight_unit_pounds;
@@ -130,4 +130,5 @@ void allowable_blood_loss_formula(const MODE_ROW&, FORMULA_CONTEXT& context,
       line_break +
       labelled("Estimated Blood Volume",
                format_number(record.estimated_blood_volume), "mL");
+  return record.allowable_blood_loss;
 }

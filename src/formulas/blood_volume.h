@@ -6,8 +6,8 @@
 
 #include <string_view>
 
-#include "guided/calculation_record.h"
-#include "guided/formula_context.h"
+#include "model/calculation_record.h"
+#include "model/formula_context.h"
 
 // How a mode turns its inputs into inches (height_in) and pounds
 // (weight_lb), and which entered values the report shows.
@@ -22,8 +22,15 @@ struct BLOOD_VOLUME_PARAMETERS {
 void convert_from_metric(CALCULATION_RECORD& record);
 void join_feet_and_inches(CALCULATION_RECORD& record);
 
-void blood_volume_formula(const MODE_ROW& row, FORMULA_CONTEXT& context,
-                          CALCULATION_RECORD& record);
+// Returns the estimated blood volume.
+double blood_volume_formula(const BLOOD_VOLUME_PARAMETERS& parameters,
+                            FORMULA_CONTEXT& context,
+                            CALCULATION_RECORD& record);
 
-void allowable_blood_loss_formula(const MODE_ROW& row, FORMULA_CONTEXT& context,
-                                  CALCULATION_RECORD& record);
+// Nothing differs between the modes of the allowable blood loss.
+struct BLOOD_LOSS_PARAMETERS {};
+
+// Returns the allowable blood loss.
+double allowable_blood_loss_formula(const BLOOD_LOSS_PARAMETERS& parameters,
+                                    FORMULA_CONTEXT& context,
+                                    CALCULATION_RECORD& record);

@@ -3,10 +3,14 @@
 // the report by the universal body mass index block.
 #pragma once
 
-#include "guided/calculation_record.h"
-#include "guided/formula_context.h"
+#include "model/calculation_record.h"
+#include "model/formula_context.h"
+#include "model/units.h"
 
-void bsa_metric(const MODE_ROW&, FORMULA_CONTEXT& context,
-                CALCULATION_RECORD& record);
-void bsa_feet_inches(const MODE_ROW&, FORMULA_CONTEXT& context,
-                     CALCULATION_RECORD& record);
+struct BSA_PARAMETERS {
+  HEIGHT_ENTRY height;
+};
+
+// Returns the mean of the five areas.
+double bsa_formula(const BSA_PARAMETERS& parameters, FORMULA_CONTEXT& context,
+                   CALCULATION_RECORD& record);

@@ -3,10 +3,8 @@
 
 #include <cmath>
 #include <string>
-#include <variant>
 
-#include "app/text_routines.h"
-#include "guided/mode_table.h"
+#include "model/number_format.h"
 
 namespace {
 
@@ -35,9 +33,9 @@ double measured_clearance(const DOSING_PARAMETERS& row,
 // multiplied by Q or the interval divided by it. A clearance at or above
 // normal gives Q = 1: the equation says nothing about raising a dose. With Q
 // = 0 (anuria and a drug excreted only unchanged) no dose is possible.
-void drug_dosing_formula(const MODE_ROW& mode_row, FORMULA_CONTEXT& context,
-                         CALCULATION_RECORD& record) {
-  const auto& row = std::get<DOSING_PARAMETERS>(mode_row.parameters);
+double drug_dosing_formula(const DOSING_PARAMETERS& row,
+                           FORMULA_CONTEXT& context,
+                           CALCULATION_RECORD& record) {
   record.creatinine_clearance = measured_clearance(row, record);
   const bool at_least_normal = record.creatinine_clearance >= normal_clearance;
   const double lost_function =
@@ -72,4 +70,5 @@ void drug_dosing_formula(const MODE_ROW& mode_row, FORMULA_CONTEXT& context,
       format_number(record.normal_dose) + "\r\n" +
       "Dosing interval for normal kidney patients : " +
       format_number(record.normal_interval) + "\r\n";
+  return record.adjusted_dose;
 }

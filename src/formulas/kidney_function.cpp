@@ -5,12 +5,10 @@
 #include <array>
 #include <cmath>
 #include <string>
-#include <variant>
 
-#include "app/text_routines.h"
-#include "app/units.h"
-#include "formulas/report_lines.h"
-#include "guided/mode_table.h"
+#include "model/number_format.h"
+#include "model/report_lines.h"
+#include "model/units.h"
 
 // Every equation is evaluated in the order in which it is published, factor
 // by factor from the left, with the C library's pow in double precision, so
@@ -274,9 +272,9 @@ double indexed_egfr(const KIDNEY_FUNCTION_PARAMETERS& parameters,
                                  creatinine_in_mg_dl(parameters, record));
 }
 
-void dosing_weights_clearance(const KIDNEY_FUNCTION_PARAMETERS& parameters,
-                              FORMULA_CONTEXT& context,
-                              CALCULATION_RECORD& record) {
+double dosing_weights_clearance(const KIDNEY_FUNCTION_PARAMETERS& parameters,
+                                FORMULA_CONTEXT& context,
+                                CALCULATION_RECORD& record) {
   const SEX sex = sex_of(record);
   const double creatinine = creatinine_in_mg_dl(parameters, record);
   record.ideal_body_weight = devine_ideal_body_weight(sex, record.height_cm);
@@ -312,16 +310,16 @@ void dosing_weights_clearance(const KIDNEY_FUNCTION_PARAMETERS& parameters,
         " kg): use the clearance with the actual weight; the adjusted body "
         "weight has no meaning here.");
   }
+  return record.creatinine_clearance;
 }
 
 }  // namespace
 
-void kidney_function_formula(const MODE_ROW& row, FORMULA_CONTEXT& context,
-                             CALCULATION_RECORD& record) {
-  const auto& parameters = std::get<KIDNEY_FUNCTION_PARAMETERS>(row.parameters);
+double kidney_function_formula(const KIDNEY_FUNCTION_PARAMETERS& parameters,
+                               FORMULA_CONTEXT& context,
+                               CALCULATION_RECORD& record) {
   if (parameters.equation == KIDNEY_EQUATION::cockcroft_gault_dosing_weights) {
-    dosing_weights_clearance(parameters, context, record);
-    return;
+    return dosing_weights_clearance(parameters, context, record);
   }
   record.gfr = indexed_egfr(parameters, record);
   context.category_text =
@@ -339,9 +337,10 @@ void kidney_function_formula(const MODE_ROW& row, FORMULA_CONTEXT& context,
                          kidney_report_line("eGFR, not indexed",
                                             record.gfr_not_indexed, "mL/min") +
                          std::string(report_line_break);
-    return;
+    return record.gfr_not_indexed;
   }
   record.result_text = format_number(record.gfr);
   record.report_text = egfr_report_lines(record.gfr, record.age) +
                        std::string(report_line_break);
+  return record.gfr;
 }

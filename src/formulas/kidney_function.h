@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "formulas/glomerular_filtration_rate.h"
-#include "guided/calculation_record.h"
-#include "guided/formula_context.h"
+#include "model/calculation_record.h"
+#include "model/formula_context.h"
 
 enum class KIDNEY_EQUATION {
   ckd_epi_2021_creatinine,
@@ -87,5 +87,7 @@ double creatinine_in_mg_dl(CREATININE_UNIT creatinine,
 // Runs the equation of the row's KIDNEY_FUNCTION_PARAMETERS on the record's
 // inputs (sex as stored by the sex prompt: 0 male, 1 female), stores the
 // results and writes result_text and report_text.
-void kidney_function_formula(const MODE_ROW& row, FORMULA_CONTEXT& context,
-                             CALCULATION_RECORD& record);
+// Returns the eGFR or clearance the report ends on.
+double kidney_function_formula(const KIDNEY_FUNCTION_PARAMETERS& parameters,
+                               FORMULA_CONTEXT& context,
+                               CALCULATION_RECORD& record);

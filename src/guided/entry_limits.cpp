@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "app/text_routines.h"
-#include "app/units.h"
 #include "guided/mode_table.h"
+#include "model/units.h"
 
 namespace {
 

@@ -5,10 +5,7 @@
 #include <limits>
 
 #include "app/fixed_texts.h"
-#include "app/units.h"
-#include "formulas/body_mass_index.h"
-#include "formulas/body_surface_area.h"
-#include "formulas/kaup_index.h"
+#include "model/units.h"
 
 namespace {
 
@@ -948,7 +945,7 @@ std::vector<MODE_ROW> build_mode_table() {
                     .plausible = usual_haematocrit,
                     .check = &lowest_haematocrit}},
        .marked_lines = {1, 2},
-       .formula = &allowable_blood_loss_formula,
+       .parameters = BLOOD_LOSS_PARAMETERS{},
        .type_weights = patient_type_weights,
        .slug = "abl",
        .method = blood_loss_method},
@@ -961,7 +958,8 @@ std::vector<MODE_ROW> build_mode_table() {
        .item_text = "BMI (UNIVERSAL) (CM , KG)",
        .prompts = {enter_height_cm, enter_weight_kg},
        .marked_lines = {1, 2},
-       .formula = &bmi_universal_metric,
+       .parameters =
+           BMI_PARAMETERS{BMI_TABLE::universal, HEIGHT_ENTRY::centimetres},
        .body_size = BODY_SIZE::centimetres_kilograms,
        .slug = "bmi-cm-kg",
        .method = bmi_universal_method},
@@ -972,7 +970,8 @@ std::vector<MODE_ROW> build_mode_table() {
        .item_text = "BMI (JAPAN) (CM , KG)",
        .prompts = {enter_height_cm, enter_weight_kg},
        .marked_lines = {1, 2},
-       .formula = &bmi_japan_metric,
+       .parameters =
+           BMI_PARAMETERS{BMI_TABLE::japanese, HEIGHT_ENTRY::centimetres},
        .body_size = BODY_SIZE::centimetres_kilograms,
        .slug = "bmi-japan-cm-kg",
        .method = bmi_japan_method},
@@ -985,7 +984,8 @@ std::vector<MODE_ROW> build_mode_table() {
                    inches_part_prompt("Enter Height (inches)"),
                    weight_lb_prompt("Enter Weight (lbs)")},
        .marked_lines = {1, 2},
-       .formula = &bmi_universal_feet_inches,
+       .parameters =
+           BMI_PARAMETERS{BMI_TABLE::universal, HEIGHT_ENTRY::feet_and_inches},
        .body_size = BODY_SIZE::feet_inches_pounds,
        .slug = "bmi-ft-in-lb",
        .method = bmi_universal_method},
@@ -1004,7 +1004,7 @@ std::vector<MODE_ROW> build_mode_table() {
                                        "was it entered in centimetres?"}},
                    weight_lb_prompt("Enter Weight (lbs)")},
        .marked_lines = {1, 2},
-       .formula = &bmi_universal_inches,
+       .parameters = BMI_PARAMETERS{BMI_TABLE::universal, HEIGHT_ENTRY::inches},
        .body_size = BODY_SIZE::inches_pounds,
        .slug = "bmi-in-lb",
        .method = bmi_universal_method},
@@ -1021,7 +1021,7 @@ std::vector<MODE_ROW> build_mode_table() {
        .prompts = {height_cm, weight_kg},
        .marked_lines = {1, 11, 12},
        .shortened_title_line = "MODE : Body Surface Area (BSA)",
-       .formula = &bsa_metric,
+       .parameters = BSA_PARAMETERS{HEIGHT_ENTRY::centimetres},
        .body_size = BODY_SIZE::centimetres_kilograms,
        .slug = "bsa-cm-kg",
        .method = bsa_method},
@@ -1036,7 +1036,7 @@ std::vector<MODE_ROW> build_mode_table() {
        .prompts = {height_feet, height_inches, weight_lbs},
        .marked_lines = {1, 11, 12},
        .shortened_title_line = "MODE : Body Surface Area (BSA)",
-       .formula = &bsa_feet_inches,
+       .parameters = BSA_PARAMETERS{HEIGHT_ENTRY::feet_and_inches},
        .body_size = BODY_SIZE::feet_inches_pounds,
        .slug = "bsa-ft-in-lb",
        .method = bsa_method},
@@ -1053,7 +1053,6 @@ std::vector<MODE_ROW> build_mode_table() {
                        enter_weight_kg,
                        {{35.0, true, no_end, false}, nadler_light, {}})},
        .marked_lines = {1, 2},
-       .formula = &blood_volume_formula,
        .parameters =
            BLOOD_VOLUME_PARAMETERS{convert_from_metric, &R::height_cm,
                                    "centimeters", &R::weight_kg, "kilograms"},
@@ -1073,7 +1072,6 @@ std::vector<MODE_ROW> build_mode_table() {
                        weight_lb_prompt("Enter Weight (Pounds)"),
                        {{77.0, true, no_end, false}, nadler_light, {}})},
        .marked_lines = {1, 2},
-       .formula = &blood_volume_formula,
        .parameters =
            BLOOD_VOLUME_PARAMETERS{join_feet_and_inches, &R::height_in,
                                    "inches", &R::weight_lb, "pounds"},
@@ -1089,7 +1087,7 @@ std::vector<MODE_ROW> build_mode_table() {
                     "Weight : kilograms)",
        .prompts = {age_months, height_cm, weight_kg},
        .marked_lines = {1},
-       .formula = &kaup_metric,
+       .parameters = KAUP_PARAMETERS{HEIGHT_ENTRY::centimetres},
        .body_size = BODY_SIZE::centimetres_kilograms,
        .growth = GROWTH_CHECK{AGE_UNIT::months, false},
        .slug = "kaup-cm-kg",
@@ -1103,7 +1101,7 @@ std::vector<MODE_ROW> build_mode_table() {
        .prompts = {age_months, height_feet, height_inches,
                    weight_lb_prompt("Weight (pounds)")},
        .marked_lines = {1, 2},
-       .formula = &kaup_feet_inches,
+       .parameters = KAUP_PARAMETERS{HEIGHT_ENTRY::feet_and_inches},
        .body_size = BODY_SIZE::feet_inches_pounds,
        .growth = GROWTH_CHECK{AGE_UNIT::months, false},
        .slug = "kaup-ft-in-lb",
@@ -1117,7 +1115,6 @@ std::vector<MODE_ROW> build_mode_table() {
                     "Male) (kg , mg/dL)",
        .prompts = {age_years_cockcroft_gault, weight_kg, serum_mg_dl},
        .marked_lines = {1},
-       .formula = &creatinine_clearance_formula,
        .parameters = CLEARANCE_PARAMETERS{1.0, &R::serum_creatinine_mg_dl, 72.0,
                                           male_clearance_range},
        .result_limits = clearance_limit(cockcroft_gault_mg_dl_slip),
@@ -1131,7 +1128,6 @@ std::vector<MODE_ROW> build_mode_table() {
                     "Female) (kg , mg/dL)",
        .prompts = {age_years_cockcroft_gault, weight_kg, serum_mg_dl},
        .marked_lines = {1},
-       .formula = &creatinine_clearance_formula,
        .parameters = CLEARANCE_PARAMETERS{0.85, &R::serum_creatinine_mg_dl,
                                           72.0, female_clearance_range},
        .result_limits = clearance_limit(cockcroft_gault_mg_dl_slip),
@@ -1145,7 +1141,6 @@ std::vector<MODE_ROW> build_mode_table() {
                     "Male) (kg , µmol/L)",
        .prompts = {age_years_cockcroft_gault, weight_kg, serum_umol_l},
        .marked_lines = {1},
-       .formula = &creatinine_clearance_formula,
        .parameters = CLEARANCE_PARAMETERS{1.23, &R::serum_creatinine_umol_l,
                                           1.0, male_clearance_range},
        .result_limits = clearance_limit(cockcroft_gault_umol_l_slip),
@@ -1159,7 +1154,6 @@ std::vector<MODE_ROW> build_mode_table() {
                     "Female) (kg , µmol/L)",
        .prompts = {age_years_cockcroft_gault, weight_kg, serum_umol_l},
        .marked_lines = {1},
-       .formula = &creatinine_clearance_formula,
        .parameters = CLEARANCE_PARAMETERS{1.04, &R::serum_creatinine_umol_l,
                                           1.0, female_clearance_range},
        .result_limits = clearance_limit(cockcroft_gault_umol_l_slip),
@@ -1175,7 +1169,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .item_text = "MDRD (Sex : Male , Race : Black , Serum Creatinine mg/dL)",
        .prompts = {age_years_mdrd, serum_mg_dl},
        .marked_lines = {1},
-       .formula = &gfr_formula,
        .parameters = GFR_PARAMETERS{SEX::male, &mdrd_black, creatinine_mg_dl},
        .result_limits = gfr_limit("GFR", creatinine_mg_dl),
        .slug = "gfr-male-black-mgdl",
@@ -1188,7 +1181,6 @@ std::vector<MODE_ROW> build_mode_table() {
            "MDRD (Sex : Female , Race : Black , Serum Creatinine mg/dL)",
        .prompts = {age_years_mdrd, serum_mg_dl},
        .marked_lines = {1},
-       .formula = &gfr_formula,
        .parameters = GFR_PARAMETERS{SEX::female, &mdrd_black, creatinine_mg_dl},
        .result_limits = gfr_limit("GFR", creatinine_mg_dl),
        .slug = "gfr-female-black-mgdl",
@@ -1201,7 +1193,6 @@ std::vector<MODE_ROW> build_mode_table() {
            "MDRD (Sex : Male , Race : Black , Serum Creatinine µmol/L)",
        .prompts = {age_years_mdrd, serum_umol_l},
        .marked_lines = {1},
-       .formula = &gfr_formula,
        .parameters = GFR_PARAMETERS{SEX::male, &mdrd_black, creatinine_umol_l},
        .result_limits = gfr_limit("GFR", creatinine_umol_l),
        .slug = "gfr-male-black-umol",
@@ -1214,7 +1205,6 @@ std::vector<MODE_ROW> build_mode_table() {
            "MDRD (Sex : Female , Race : Black , Serum Creatinine µmol/L)",
        .prompts = {age_years_mdrd, serum_umol_l},
        .marked_lines = {1},
-       .formula = &gfr_formula,
        .parameters =
            GFR_PARAMETERS{SEX::female, &mdrd_black, creatinine_umol_l},
        .result_limits = gfr_limit("GFR", creatinine_umol_l),
@@ -1228,7 +1218,6 @@ std::vector<MODE_ROW> build_mode_table() {
            "MDRD (Sex : Male , Race : Japanese , Serum Creatinine mg/dL)",
        .prompts = {age_years_mdrd, serum_mg_dl},
        .marked_lines = {1},
-       .formula = &gfr_formula,
        .parameters =
            GFR_PARAMETERS{SEX::male, &mdrd_japanese, creatinine_mg_dl},
        .result_limits = gfr_limit("GFR", creatinine_mg_dl),
@@ -1242,7 +1231,6 @@ std::vector<MODE_ROW> build_mode_table() {
            "MDRD (Sex : Female , Race : Japanese , Serum Creatinine mg/dL)",
        .prompts = {age_years_mdrd, serum_mg_dl},
        .marked_lines = {1},
-       .formula = &gfr_formula,
        .parameters =
            GFR_PARAMETERS{SEX::female, &mdrd_japanese, creatinine_mg_dl},
        .result_limits = gfr_limit("GFR", creatinine_mg_dl),
@@ -1256,7 +1244,6 @@ std::vector<MODE_ROW> build_mode_table() {
            "MDRD (Sex : Male , Race : Japanese , Serum Creatinine µmol/L)",
        .prompts = {age_years_mdrd, serum_umol_l},
        .marked_lines = {1},
-       .formula = &gfr_formula,
        .parameters =
            GFR_PARAMETERS{SEX::male, &mdrd_japanese, creatinine_umol_l},
        .result_limits = gfr_limit("GFR", creatinine_umol_l),
@@ -1270,7 +1257,6 @@ std::vector<MODE_ROW> build_mode_table() {
            "MDRD (Sex : Female , Race : Japanese , Serum Creatinine µmol/L)",
        .prompts = {age_years_mdrd, serum_umol_l},
        .marked_lines = {1},
-       .formula = &gfr_formula,
        .parameters =
            GFR_PARAMETERS{SEX::female, &mdrd_japanese, creatinine_umol_l},
        .result_limits = gfr_limit("GFR", creatinine_umol_l),
@@ -1284,7 +1270,6 @@ std::vector<MODE_ROW> build_mode_table() {
            "MDRD (Sex : Male , Race : Chinese , Serum Creatinine mg/dL)",
        .prompts = {age_years_mdrd, serum_mg_dl},
        .marked_lines = {1},
-       .formula = &gfr_formula,
        .parameters = GFR_PARAMETERS{SEX::male, &mdrd_chinese, creatinine_mg_dl},
        .result_limits = gfr_limit("GFR", creatinine_mg_dl),
        .slug = "gfr-male-chinese-mgdl",
@@ -1297,7 +1282,6 @@ std::vector<MODE_ROW> build_mode_table() {
            "MDRD (Sex : Female , Race : Chinese , Serum Creatinine mg/dL)",
        .prompts = {age_years_mdrd, serum_mg_dl},
        .marked_lines = {1},
-       .formula = &gfr_formula,
        .parameters =
            GFR_PARAMETERS{SEX::female, &mdrd_chinese, creatinine_mg_dl},
        .result_limits = gfr_limit("GFR", creatinine_mg_dl),
@@ -1311,7 +1295,6 @@ std::vector<MODE_ROW> build_mode_table() {
            "MDRD (Sex : Male , Race : Chinese , Serum Creatinine µmol/L)",
        .prompts = {age_years_mdrd, serum_umol_l},
        .marked_lines = {1},
-       .formula = &gfr_formula,
        .parameters =
            GFR_PARAMETERS{SEX::male, &mdrd_chinese, creatinine_umol_l},
        .result_limits = gfr_limit("GFR", creatinine_umol_l),
@@ -1325,7 +1308,6 @@ std::vector<MODE_ROW> build_mode_table() {
            "MDRD (Sex : Female , Race : Chinese , Serum Creatinine µmol/L)",
        .prompts = {age_years_mdrd, serum_umol_l},
        .marked_lines = {1},
-       .formula = &gfr_formula,
        .parameters =
            GFR_PARAMETERS{SEX::female, &mdrd_chinese, creatinine_umol_l},
        .result_limits = gfr_limit("GFR", creatinine_umol_l),
@@ -1338,7 +1320,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .item_text = "MDRD (Sex : Male , Race : Other , Serum Creatinine mg/dL)",
        .prompts = {age_years_mdrd, serum_mg_dl},
        .marked_lines = {1},
-       .formula = &gfr_formula,
        .parameters = GFR_PARAMETERS{SEX::male, &mdrd_other, creatinine_mg_dl},
        .result_limits = gfr_limit("GFR", creatinine_mg_dl),
        .slug = "gfr-male-other-mgdl",
@@ -1351,7 +1332,6 @@ std::vector<MODE_ROW> build_mode_table() {
            "MDRD (Sex : Female , Race : Other , Serum Creatinine mg/dL)",
        .prompts = {age_years_mdrd, serum_mg_dl},
        .marked_lines = {1},
-       .formula = &gfr_formula,
        .parameters = GFR_PARAMETERS{SEX::female, &mdrd_other, creatinine_mg_dl},
        .result_limits = gfr_limit("GFR", creatinine_mg_dl),
        .slug = "gfr-female-other-mgdl",
@@ -1364,7 +1344,6 @@ std::vector<MODE_ROW> build_mode_table() {
            "MDRD (Sex : Male , Race : Other , Serum Creatinine µmol/L)",
        .prompts = {age_years_mdrd, serum_umol_l},
        .marked_lines = {1},
-       .formula = &gfr_formula,
        .parameters = GFR_PARAMETERS{SEX::male, &mdrd_other, creatinine_umol_l},
        .result_limits = gfr_limit("GFR", creatinine_umol_l),
        .slug = "gfr-male-other-umol",
@@ -1377,7 +1356,6 @@ std::vector<MODE_ROW> build_mode_table() {
            "MDRD (Sex : Female , Race : Other , Serum Creatinine µmol/L)",
        .prompts = {age_years_mdrd, serum_umol_l},
        .marked_lines = {1},
-       .formula = &gfr_formula,
        .parameters =
            GFR_PARAMETERS{SEX::female, &mdrd_other, creatinine_umol_l},
        .result_limits = gfr_limit("GFR", creatinine_umol_l),
@@ -1393,7 +1371,6 @@ std::vector<MODE_ROW> build_mode_table() {
            urine_output("Urine output per minute (mL)", 12,
                         &R::urine_output_per_minute, "mL/min", 1.0)),
        .marked_lines = {1, 2, 3},
-       .formula = &drug_dosing_formula,
        .parameters = DOSING_PARAMETERS{&R::urine_output_per_minute, 1.0},
        .body_size = BODY_SIZE::centimetres_kilograms,
        .result_limits = clearance_limit(
@@ -1410,7 +1387,6 @@ std::vector<MODE_ROW> build_mode_table() {
            urine_output("Urine output per hour (mL)", 13,
                         &R::urine_output_per_hour, "mL/h", 60.0)),
        .marked_lines = {1, 2, 3},
-       .formula = &drug_dosing_formula,
        .parameters = DOSING_PARAMETERS{&R::urine_output_per_hour, 60.0},
        .body_size = BODY_SIZE::centimetres_kilograms,
        .result_limits = clearance_limit(
@@ -1427,7 +1403,6 @@ std::vector<MODE_ROW> build_mode_table() {
                                                    14, &R::urine_output_per_day,
                                                    "mL/day", 1440.0)),
        .marked_lines = {1, 2, 3},
-       .formula = &drug_dosing_formula,
        .parameters = DOSING_PARAMETERS{&R::urine_output_per_day, 1440.0},
        .body_size = BODY_SIZE::centimetres_kilograms,
        .result_limits = clearance_limit(dosing_creatinine_slip),
@@ -1442,7 +1417,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .item_text = "CKD-EPI 2021 Creatinine (mg/dL)",
        .prompts = {age_years_ckd_epi, select_sex, serum_mg_dl},
        .marked_lines = {1, 2},
-       .formula = &kidney_function_formula,
        .parameters =
            KIDNEY_FUNCTION_PARAMETERS{KIDNEY_EQUATION::ckd_epi_2021_creatinine,
                                       creatinine_mg_dl},
@@ -1456,7 +1430,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .item_text = "CKD-EPI 2021 Creatinine (µmol/L)",
        .prompts = {age_years_ckd_epi, select_sex, serum_umol_l},
        .marked_lines = {1, 2},
-       .formula = &kidney_function_formula,
        .parameters =
            KIDNEY_FUNCTION_PARAMETERS{KIDNEY_EQUATION::ckd_epi_2021_creatinine,
                                       creatinine_umol_l},
@@ -1470,7 +1443,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .item_text = "CKD-EPI 2012 Cystatin C (mg/L)",
        .prompts = {age_years_ckd_epi, select_sex, serum_cystatin_c},
        .marked_lines = {1, 2},
-       .formula = &kidney_function_formula,
        .parameters =
            KIDNEY_FUNCTION_PARAMETERS{KIDNEY_EQUATION::ckd_epi_2012_cystatin_c},
        .result_limits = cystatin_c_limit(),
@@ -1484,7 +1456,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .prompts = {age_years_ckd_epi, select_sex, serum_mg_dl,
                    serum_cystatin_c},
        .marked_lines = {1, 2},
-       .formula = &kidney_function_formula,
        .parameters =
            KIDNEY_FUNCTION_PARAMETERS{
                KIDNEY_EQUATION::ckd_epi_2021_creatinine_cystatin_c,
@@ -1500,7 +1471,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .prompts = {age_years_ckd_epi, select_sex, serum_umol_l,
                    serum_cystatin_c},
        .marked_lines = {1, 2},
-       .formula = &kidney_function_formula,
        .parameters =
            KIDNEY_FUNCTION_PARAMETERS{
                KIDNEY_EQUATION::ckd_epi_2021_creatinine_cystatin_c,
@@ -1515,7 +1485,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .item_text = "EKFC Creatinine (mg/dL)",
        .prompts = {age_years_ekfc, select_sex, serum_mg_dl},
        .marked_lines = {1, 2},
-       .formula = &kidney_function_formula,
        .parameters =
            KIDNEY_FUNCTION_PARAMETERS{KIDNEY_EQUATION::ekfc_creatinine,
                                       creatinine_mg_dl},
@@ -1529,7 +1498,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .item_text = "EKFC Creatinine (µmol/L)",
        .prompts = {age_years_ekfc, select_sex, serum_umol_l},
        .marked_lines = {1, 2},
-       .formula = &kidney_function_formula,
        .parameters =
            KIDNEY_FUNCTION_PARAMETERS{KIDNEY_EQUATION::ekfc_creatinine,
                                       creatinine_umol_l},
@@ -1543,7 +1511,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .item_text = "CKiD U25 Creatinine, Children (cm , mg/dL)",
        .prompts = {age_years_ckid_u25, select_sex, height_cm, serum_mg_dl},
        .marked_lines = {1, 2},
-       .formula = &kidney_function_formula,
        .parameters =
            KIDNEY_FUNCTION_PARAMETERS{KIDNEY_EQUATION::ckid_u25_creatinine,
                                       creatinine_mg_dl},
@@ -1561,7 +1528,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .prompts = {age_years_cockcroft_gault, select_sex, height_cm_devine,
                    weight_kg, serum_mg_dl},
        .marked_lines = {4, 5, 6},
-       .formula = &kidney_function_formula,
        .parameters =
            KIDNEY_FUNCTION_PARAMETERS{
                KIDNEY_EQUATION::cockcroft_gault_dosing_weights,
@@ -1579,7 +1545,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .prompts = {age_years_ckd_epi, select_sex, height_cm, weight_kg,
                    serum_mg_dl},
        .marked_lines = {1, 4},
-       .formula = &kidney_function_formula,
        .parameters =
            KIDNEY_FUNCTION_PARAMETERS{KIDNEY_EQUATION::ckd_epi_2021_not_indexed,
                                       creatinine_mg_dl},
@@ -1599,7 +1564,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .title = "JSN eGFRcreat, Japanese Adults (Serum Creatinine mg/dL) ",
        .prompts = {age_years_jsn_creatinine, select_sex, serum_mg_dl},
        .marked_lines = {1, 2},
-       .formula = &japanese_kidney_function_formula,
        .parameters =
            JAPANESE_KIDNEY_PARAMETERS{JAPANESE_EQUATION::jsn_creatinine,
                                       creatinine_mg_dl},
@@ -1614,7 +1578,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .title = "JSN eGFRcreat, Japanese Adults (Serum Creatinine µmol/L) ",
        .prompts = {age_years_jsn_creatinine, select_sex, serum_umol_l},
        .marked_lines = {1, 2},
-       .formula = &japanese_kidney_function_formula,
        .parameters =
            JAPANESE_KIDNEY_PARAMETERS{JAPANESE_EQUATION::jsn_creatinine,
                                       creatinine_umol_l},
@@ -1631,7 +1594,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .prompts = {age_years_jsn_creatinine, select_sex, height_cm, weight_kg,
                    serum_mg_dl},
        .marked_lines = {1, 4},
-       .formula = &japanese_kidney_function_formula,
        .parameters =
            JAPANESE_KIDNEY_PARAMETERS{
                JAPANESE_EQUATION::jsn_creatinine_not_indexed, creatinine_mg_dl},
@@ -1650,7 +1612,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .title = "JSN eGFRcys, Japanese Adults (Serum Cystatin C mg/L) ",
        .prompts = {age_years_jsn_cystatin_c, select_sex, serum_cystatin_c},
        .marked_lines = {1, 2},
-       .formula = &japanese_kidney_function_formula,
        .parameters =
            JAPANESE_KIDNEY_PARAMETERS{JAPANESE_EQUATION::jsn_cystatin_c},
        .result_limits = cystatin_c_limit(),
@@ -1666,7 +1627,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .prompts = {age_years_jspn, select_sex, height_cm_jspn_children,
                    serum_mg_dl},
        .marked_lines = {2, 3},
-       .formula = &japanese_kidney_function_formula,
        .parameters =
            JAPANESE_KIDNEY_PARAMETERS{JAPANESE_EQUATION::jspn_children,
                                       creatinine_mg_dl},
@@ -1685,7 +1645,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .prompts = {age_months_jspn, select_sex, height_cm_jspn_infants,
                    with_age_in_months(serum_mg_dl)},
        .marked_lines = {3},
-       .formula = &japanese_kidney_function_formula,
        .parameters = JAPANESE_KIDNEY_PARAMETERS{JAPANESE_EQUATION::jspn_infants,
                                                 creatinine_mg_dl},
        .body_size = BODY_SIZE::centimetres,
@@ -1702,7 +1661,6 @@ std::vector<MODE_ROW> build_mode_table() {
                 "Creatinine mg/dL) ",
        .prompts = {height_cm_bedside_schwartz, without_age_limit(serum_mg_dl)},
        .marked_lines = {1, 2},
-       .formula = &children_kidney_function_formula,
        .parameters = CHILD_KIDNEY_PARAMETERS{CHILD_EQUATION::bedside_schwartz},
        .result_limits = gfr_limit("eGFR", creatinine_mg_dl),
        .slug = "egfr-schwartz-bedside-cm-mgdl",
@@ -1716,7 +1674,6 @@ std::vector<MODE_ROW> build_mode_table() {
                 "Cystatin C mg/L) ",
        .prompts = {age_years_ckid_u25, select_sex, serum_cystatin_c},
        .marked_lines = {1, 2},
-       .formula = &children_kidney_function_formula,
        .parameters =
            CHILD_KIDNEY_PARAMETERS{CHILD_EQUATION::ckid_u25_cystatin_c},
        .result_limits = cystatin_c_limit(),
@@ -1733,7 +1690,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .prompts = {age_years_ckid_u25, select_sex, height_cm, serum_mg_dl,
                    serum_cystatin_c},
        .marked_lines = {3, 4},
-       .formula = &children_kidney_function_formula,
        .parameters = CHILD_KIDNEY_PARAMETERS{CHILD_EQUATION::ckid_u25_average},
        .body_size = BODY_SIZE::centimetres,
        .growth = GROWTH_CHECK{AGE_UNIT::years, true},
@@ -1751,7 +1707,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .title = "EKFC Cystatin C, 2 to 100 Years (Serum Cystatin C mg/L) ",
        .prompts = {age_years_ekfc, serum_cystatin_c},
        .marked_lines = {1, 2},
-       .formula = &children_kidney_function_formula,
        .parameters = CHILD_KIDNEY_PARAMETERS{CHILD_EQUATION::ekfc_cystatin_c},
        .result_limits = cystatin_c_limit(),
        .slug = "egfr-ekfc-cys",
@@ -2005,7 +1960,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .title = "POUNDS TO KILOGRAMS (LBS -> KG)",
        .family = MODE_FAMILY::one_shot,
        .direct_selection = true,
-       .formula = &conversion_formula,
        .parameters =
            CONVERSION_PARAMETERS{&R::mass_lb, OPERATION::times_factor,
                                  kilograms_per_pound, std::nullopt,
@@ -2021,7 +1975,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .title = "KILOGRAMS TO POUNDS (KG -> LBS)",
        .family = MODE_FAMILY::one_shot,
        .direct_selection = true,
-       .formula = &conversion_formula,
        .parameters = CONVERSION_PARAMETERS{&R::mass_kg, OPERATION::over_factor,
                                            kilograms_per_pound, std::nullopt,
                                            "Kilograms -> Pounds",
@@ -2037,7 +1990,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .title = "INCHES TO CENTIMETERS (INCHES -> CENTIMETERS)",
        .family = MODE_FAMILY::one_shot,
        .direct_selection = true,
-       .formula = &conversion_formula,
        .parameters =
            CONVERSION_PARAMETERS{&R::length_in, OPERATION::times_factor,
                                  centimetres_per_inch, std::nullopt,
@@ -2053,7 +2005,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .title = "CENTIMETERS TO INCHES (CENTIMETERS -> INCHES)",
        .family = MODE_FAMILY::one_shot,
        .direct_selection = true,
-       .formula = &conversion_formula,
        .parameters =
            CONVERSION_PARAMETERS{
                &R::length_cm, OPERATION::over_factor, centimetres_per_inch,
@@ -2078,7 +2029,6 @@ std::vector<MODE_ROW> build_mode_table() {
                     .quantity = "Value",
                     .unit = "mg/dL",
                     .hard = HARD_LIMIT{{0.0, false, most_mg_dl, true}}}},
-       .formula = &conversion_formula,
        .parameters = CONVERSION_PARAMETERS{&R::value_mg_dl, OPERATION::to_molar,
                                            micromolar_scale, std::nullopt,
                                            "mg/dL -> µmol/L", "Conversion : ",
@@ -2102,7 +2052,6 @@ std::vector<MODE_ROW> build_mode_table() {
                     .quantity = "Value",
                     .unit = "µmol/L",
                     .hard = HARD_LIMIT{{0.0, false, most_umol_l, true}}}},
-       .formula = &conversion_formula,
        .parameters =
            CONVERSION_PARAMETERS{&R::value_umol_l, OPERATION::from_molar,
                                  micromolar_scale, std::nullopt,
@@ -2120,7 +2069,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .title = "GLUCOSE (mg/dL -> mmol/L)",
        .family = MODE_FAMILY::one_shot,
        .direct_selection = true,
-       .formula = &conversion_formula,
        .parameters =
            CONVERSION_PARAMETERS{
                &R::value_mg_dl, OPERATION::to_molar, millimolar_scale,
@@ -2136,7 +2084,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .title = "GLUCOSE (mmol/L -> mg/dL)",
        .family = MODE_FAMILY::one_shot,
        .direct_selection = true,
-       .formula = &conversion_formula,
        .parameters =
            CONVERSION_PARAMETERS{
                &R::value_mmol_l, OPERATION::from_molar, millimolar_scale,
@@ -2152,7 +2099,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .title = "CREATININE (mg/dL -> µmol/L)",
        .family = MODE_FAMILY::one_shot,
        .direct_selection = true,
-       .formula = &conversion_formula,
        .parameters =
            CONVERSION_PARAMETERS{
                &R::value_mg_dl, OPERATION::to_molar, micromolar_scale,
@@ -2168,7 +2114,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .title = "CREATININE (µmol/L -> mg/dL)",
        .family = MODE_FAMILY::one_shot,
        .direct_selection = true,
-       .formula = &conversion_formula,
        .parameters =
            CONVERSION_PARAMETERS{
                &R::value_umol_l, OPERATION::from_molar, micromolar_scale,

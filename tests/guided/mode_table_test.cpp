@@ -20,7 +20,6 @@ TEST(mode_table, holds_the_79_calculations_once_each) {
     EXPECT_TRUE(commands.insert(row.menu_130_command).second);
     EXPECT_TRUE(commands.insert(row.menu_131_command).second);
     EXPECT_TRUE(slugs.insert(row.slug).second);
-    EXPECT_NE(row.formula, nullptr);
   }
   EXPECT_EQ(modes.size(), 79u);
   EXPECT_EQ(*modes.begin(), 0);
