@@ -6,10 +6,10 @@
 #include <limits>
 #include <string>
 
-#include "app/text_routines.h"
-#include "app/units.h"
 #include "formulas/kidney_function.h"
-#include "formulas/report_lines.h"
+#include "model/number_format.h"
+#include "model/report_lines.h"
+#include "model/units.h"
 
 // Calvert et al., J Clin Oncol 1989;7:1748–1756: dose = AUC × (GFR + 25),
 // 25 mL/min being the clearance outside the kidney. The cap at 125 mL/min is

@@ -9,8 +9,8 @@
 #pragma once
 
 #include "formulas/glomerular_filtration_rate.h"
-#include "guided/calculation_record.h"
-#include "guided/formula_context.h"
+#include "model/calculation_record.h"
+#include "model/formula_context.h"
 
 enum class DOSING_AND_FLUIDS_CALCULATION {
   carboplatin_calvert,

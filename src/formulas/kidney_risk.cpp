@@ -6,9 +6,9 @@
 #include <limits>
 #include <string>
 
-#include "app/text_routines.h"
 #include "formulas/kidney_function.h"
-#include "formulas/report_lines.h"
+#include "model/number_format.h"
+#include "model/report_lines.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <string_view>
 
 #include "formulas/glomerular_filtration_rate.h"
-#include "guided/calculation_record.h"
-#include "guided/formula_context.h"
+#include "model/calculation_record.h"
+#include "model/formula_context.h"
 
 enum class KIDNEY_RISK_CALCULATION {
   kdigo_ckd_risk,

@@ -483,19 +483,6 @@ const PROMPT height_cm_bedside_schwartz = with_plausible(
 // popups after the Japan and Children ones, in the same group.
 constexpr std::string_view ckd_risk_popup = "CKD Risk and Acute Kidney Injury";
 constexpr std::string_view dosing_fluids_popup = "Dosing and Fluids";
-// Temporary: today's rows hold a FORMULA of the row; these two pass the
-// row's parameters to the typed formulas of the families.
-void kidney_risk_row(const MODE_ROW& row, FORMULA_CONTEXT& context,
-                     CALCULATION_RECORD& record) {
-  kidney_risk_formula(std::get<KIDNEY_RISK_PARAMETERS>(row.parameters), context,
-                      record);
-}
-void dosing_and_fluids_row(const MODE_ROW& row, FORMULA_CONTEXT& context,
-                           CALCULATION_RECORD& record) {
-  dosing_and_fluids_formula(
-      std::get<DOSING_AND_FLUIDS_PARAMETERS>(row.parameters), context, record);
-}
-
 constexpr std::string_view far_below = "is far below the usual range.";
 constexpr std::string_view far_above = "is far above the usual range.";
 // An eGFR entered as it was reported, per 1.73 m².
@@ -1721,7 +1708,6 @@ std::vector<MODE_ROW> build_mode_table() {
                 "mg/g) ",
        .prompts = {egfr_entered, acr_mg_g_kdigo},
        .marked_lines = {1, 2, 3},
-       .formula = &kidney_risk_row,
        .parameters =
            KIDNEY_RISK_PARAMETERS{KIDNEY_RISK_CALCULATION::kdigo_ckd_risk},
        .slug = "ckd-risk-kdigo-acr-mgg",
@@ -1735,7 +1721,6 @@ std::vector<MODE_ROW> build_mode_table() {
                 "mg/mmol) ",
        .prompts = {egfr_entered, acr_mg_mmol_kdigo},
        .marked_lines = {1, 2, 3},
-       .formula = &kidney_risk_row,
        .parameters =
            KIDNEY_RISK_PARAMETERS{KIDNEY_RISK_CALCULATION::kdigo_ckd_risk,
                                   LAB_UNITS::si},
@@ -1749,7 +1734,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .prompts = {age_years_kfre, select_sex, egfr_kfre, acr_mg_g_kfre,
                    select_region},
        .marked_lines = {1, 2},
-       .formula = &kidney_risk_row,
        .parameters =
            KIDNEY_RISK_PARAMETERS{KIDNEY_RISK_CALCULATION::kidney_failure_risk},
        .slug = "kfre-4var-acr-mgg",
@@ -1762,7 +1746,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .prompts = {age_years_kfre, select_sex, egfr_kfre, acr_mg_mmol_kfre,
                    select_region},
        .marked_lines = {2, 3},
-       .formula = &kidney_risk_row,
        .parameters =
            KIDNEY_RISK_PARAMETERS{KIDNEY_RISK_CALCULATION::kidney_failure_risk,
                                   LAB_UNITS::si},
@@ -1780,7 +1763,6 @@ std::vector<MODE_ROW> build_mode_table() {
                                      &R::current_creatinine,
                                      "Current serum creatinine", false)},
        .marked_lines = {3},
-       .formula = &kidney_risk_row,
        .parameters = KIDNEY_RISK_PARAMETERS{KIDNEY_RISK_CALCULATION::aki_stage},
        .slug = "aki-kdigo-cr-mgdl",
        .method = aki_method},
@@ -1796,7 +1778,6 @@ std::vector<MODE_ROW> build_mode_table() {
                                      &R::current_creatinine,
                                      "Current serum creatinine", true)},
        .marked_lines = {3},
-       .formula = &kidney_risk_row,
        .parameters = KIDNEY_RISK_PARAMETERS{KIDNEY_RISK_CALCULATION::aki_stage,
                                             LAB_UNITS::si},
        .slug = "aki-kdigo-cr-umol",
@@ -1809,7 +1790,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .prompts = {serum_sodium, urine_sodium, without_age_limit(serum_mg_dl),
                    urine_creatinine_mg_dl},
        .marked_lines = {1},
-       .formula = &kidney_risk_row,
        .parameters =
            KIDNEY_RISK_PARAMETERS{
                KIDNEY_RISK_CALCULATION::fractional_excretion_sodium},
@@ -1825,7 +1805,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .prompts = {serum_sodium, urine_sodium, serum_umol_l_without_age,
                    urine_creatinine_mmol_l},
        .marked_lines = {1},
-       .formula = &kidney_risk_row,
        .parameters =
            KIDNEY_RISK_PARAMETERS{
                KIDNEY_RISK_CALCULATION::fractional_excretion_sodium,
@@ -1847,7 +1826,6 @@ std::vector<MODE_ROW> build_mode_table() {
                                5000.0, std::nullopt),
                    without_age_limit(serum_mg_dl), urine_creatinine_mg_dl},
        .marked_lines = {1},
-       .formula = &kidney_risk_row,
        .parameters =
            KIDNEY_RISK_PARAMETERS{
                KIDNEY_RISK_CALCULATION::fractional_excretion_urea},
@@ -1866,7 +1844,6 @@ std::vector<MODE_ROW> build_mode_table() {
                                "Urine urea", "mmol/L", 1800.0, std::nullopt),
                    serum_umol_l_without_age, urine_creatinine_mmol_l},
        .marked_lines = {1},
-       .formula = &kidney_risk_row,
        .parameters =
            KIDNEY_RISK_PARAMETERS{
                KIDNEY_RISK_CALCULATION::fractional_excretion_urea,
@@ -1883,7 +1860,6 @@ std::vector<MODE_ROW> build_mode_table() {
                 "indexed) ",
        .prompts = {target_auc, gfr_not_indexed_entered},
        .marked_lines = {2},
-       .formula = &dosing_and_fluids_row,
        .parameters =
            DOSING_AND_FLUIDS_PARAMETERS{
                DOSING_AND_FLUIDS_CALCULATION::carboplatin_calvert},
@@ -1898,7 +1874,6 @@ std::vector<MODE_ROW> build_mode_table() {
                 "Weight : kilograms) ",
        .prompts = {select_sex, height_cm, weight_kg},
        .marked_lines = {2},
-       .formula = &dosing_and_fluids_row,
        .parameters =
            DOSING_AND_FLUIDS_PARAMETERS{
                DOSING_AND_FLUIDS_CALCULATION::lean_body_weight},
@@ -1913,7 +1888,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .title = "Maintenance Fluids, Holliday-Segar (Weight : kilograms) ",
        .prompts = {weight_kg_holliday_segar},
        .marked_lines = {1, 2},
-       .formula = &dosing_and_fluids_row,
        .parameters =
            DOSING_AND_FLUIDS_PARAMETERS{
                DOSING_AND_FLUIDS_CALCULATION::holliday_segar},
@@ -1927,7 +1901,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .title = "Corrected Calcium, Payne (Calcium mg/dL , Albumin g/dL) ",
        .prompts = {serum_calcium_mg_dl, serum_albumin_g_dl},
        .marked_lines = {1},
-       .formula = &dosing_and_fluids_row,
        .parameters =
            DOSING_AND_FLUIDS_PARAMETERS{
                DOSING_AND_FLUIDS_CALCULATION::corrected_calcium},
@@ -1941,7 +1914,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .title = "Corrected Calcium, Payne (Calcium mmol/L , Albumin g/L) ",
        .prompts = {serum_calcium_mmol_l, serum_albumin_g_l},
        .marked_lines = {1},
-       .formula = &dosing_and_fluids_row,
        .parameters =
            DOSING_AND_FLUIDS_PARAMETERS{
                DOSING_AND_FLUIDS_CALCULATION::corrected_calcium,

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/text_routines.h"
+#include "model/number_format.h"
 #include "support/kidney_inputs.h"
 
 namespace {
