@@ -67,26 +67,10 @@ double blood_volume_formula(const BLOOD_VOLUME_PARAMETERS& row,
 
 namespace {
 
-// Average blood volume per kilogram of each patient type, by the code the
-// guided engine stores for the user's choice.
-struct PATIENT_TYPE {
-  double code;
-  double blood_volume_per_kg;
-  std::string_view type_line;
-};
-
-constexpr std::array patient_types{
-    PATIENT_TYPE{28.0, 75.0, "Patient's Type : Adult Man"},
-    PATIENT_TYPE{29.0, 65.0, "Patient's Type : Adult Woman"},
-    PATIENT_TYPE{27.0, 80.0, "Patient's Type : Infant"},
-    PATIENT_TYPE{25.0, 95.0, "Patient's Type : Premature Neonate"},
-    PATIENT_TYPE{26.0, 85.0, "Patient's Type : Full Term Neonate"},
-};
-
 // A code outside the table (the guided engine admits none) has no known
 // volume: NaN, rather than the volume of an earlier calculation.
 constexpr PATIENT_TYPE unknown_patient_type{
-    0.0, std::numeric_limits<double>::quiet_NaN(), "Patient's Type : "};
+    0.0, 0.0, "", std::numeric_limits<double>::quiet_NaN()};
 
 const PATIENT_TYPE& patient_type(double code) {
   for (const PATIENT_TYPE& type : patient_types) {
@@ -122,8 +106,8 @@ double allowable_blood_loss_formula(const BLOOD_LOSS_PARAMETERS&,
   record.result_text = format_number(record.allowable_blood_loss);
   record.report_text =
       labelled("Allowable Blood Loss", record.result_text, "mL") + line_break +
-      line_break + std::string(type.type_line) + line_break + weight_line +
-      line_break +
+      line_break + "Patient's Type : " + std::string(type.name) + line_break +
+      weight_line + line_break +
       "Patient's Initial HCT : " + format_number(record.initial_hct) +
       line_break +
       "Patient's Allowable Lowest HCT : " + format_number(record.lowest_hct) +

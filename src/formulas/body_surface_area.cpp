@@ -28,7 +28,8 @@ struct POWER_LAW_FORMULA {
 
 constexpr std::array power_law_formulas{
     // DuBois & DuBois 1916, on the height in metres: 0.007184 × 100 ^ 0.725
-    // is 0.20247.
+    // is 0.20247. This form is the body surface area mode's own and gives
+    // other last bits than dubois_body_surface_area, so it stays beside it.
     POWER_LAW_FORMULA{&R::bsa_dubois, 100.0, 0.725, 0.20247, 0.425},
     // Gehan & George 1970.
     POWER_LAW_FORMULA{&R::bsa_gehan_george, 1.0, 0.42246, 0.0235, 0.51456},
@@ -114,6 +115,11 @@ void body_surface_area(FORMULA_CONTEXT& context, CALCULATION_RECORD& record,
 // entered inches part; from inches and pounds the metric height and weight
 // are stored for the areas, and the BMI is computed from the inches and
 // pounds.
+double dubois_body_surface_area(double weight_kg, double height_cm) {
+  return dubois_coefficient * std::pow(weight_kg, dubois_weight_exponent) *
+         std::pow(height_cm, dubois_height_exponent);
+}
+
 double bsa_formula(const BSA_PARAMETERS& parameters, FORMULA_CONTEXT& context,
                    CALCULATION_RECORD& record) {
   switch (parameters.height) {

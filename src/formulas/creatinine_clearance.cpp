@@ -6,6 +6,9 @@
 #include "model/number_format.h"
 #include "model/report_lines.h"
 
+// Cockcroft & Gault 1976 in these modes' own order of evaluation, which
+// their results depend on to the last bit; the kidney-function modes compute
+// it in theirs (cockcroft_gault in formulas/kidney_function.cpp).
 // No input is checked: a zero creatinine gives an infinite or NaN clearance
 // and an age above 140 a negative one, shown as they are.
 double creatinine_clearance_formula(const CLEARANCE_PARAMETERS& row,

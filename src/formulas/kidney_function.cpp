@@ -145,17 +145,15 @@ double adjusted_body_weight(double ideal_kg, double actual_kg) {
   return ideal_kg + 0.4 * (actual_kg - ideal_kg);
 }
 
-// Cockcroft & Gault, Nephron 1976;16:31–41.
+// Cockcroft & Gault, Nephron 1976;16:31–41. The creatinine clearance modes
+// compute the same equation in their own order (formulas/
+// creatinine_clearance.cpp), whose last bits differ from these; each keeps
+// its order so that its results stay exactly as they are.
 double cockcroft_gault(double age, SEX sex, double weight_kg,
                        double scr_mg_dl) {
   double clearance = (140.0 - age) * weight_kg / (72.0 * scr_mg_dl);
   if (is_female(sex)) clearance *= 0.85;
   return clearance;
-}
-
-// DuBois & DuBois 1916 on kilograms and centimetres.
-double dubois_body_surface_area(double weight_kg, double height_cm) {
-  return 0.007184 * std::pow(weight_kg, 0.425) * std::pow(height_cm, 0.725);
 }
 
 double not_indexed_egfr(double egfr, double body_surface_area) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "formulas/body_surface_area.h"
 #include "formulas/glomerular_filtration_rate.h"
 #include "model/calculation_record.h"
 #include "model/formula_context.h"
@@ -53,9 +54,6 @@ double devine_ideal_body_weight(SEX sex, double height_cm);
 double adjusted_body_weight(double ideal_kg, double actual_kg);
 double cockcroft_gault(double age, SEX sex, double weight_kg, double scr_mg_dl);
 
-// DuBois & DuBois body surface area (m²), and an eGFR per 1.73 m² turned
-// into mL/min for that body.
-double dubois_body_surface_area(double weight_kg, double height_cm);
 double not_indexed_egfr(double egfr, double body_surface_area);
 
 // The KDIGO 2024 GFR category of an eGFR as the report shows it, "G3a

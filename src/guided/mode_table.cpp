@@ -3,6 +3,7 @@
 
 #include <array>
 #include <limits>
+#include <stdexcept>
 
 #include "app/fixed_texts.h"
 #include "model/units.h"
@@ -16,13 +17,14 @@ constexpr std::array<CHOICE, 2> sex_choices = {{
     {2.0, 1.0, "Female"},
 }};
 // The patient type is stored as the code that the blood loss formula tests.
-constexpr std::array<CHOICE, 5> patient_type_choices = {{
-    {1.0, 28.0, fixed_text::patient_type_names[0]},
-    {2.0, 29.0, fixed_text::patient_type_names[1]},
-    {3.0, 27.0, fixed_text::patient_type_names[2]},
-    {4.0, 25.0, fixed_text::patient_type_names[3]},
-    {5.0, 26.0, fixed_text::patient_type_names[4]},
-}};
+constexpr std::array<CHOICE, patient_types.size()> patient_type_choices = [] {
+  std::array<CHOICE, patient_types.size()> choices{};
+  for (std::size_t i = 0; i < patient_types.size(); ++i) {
+    choices[i] = {patient_types[i].entry, patient_types[i].code,
+                  patient_types[i].name};
+  }
+  return choices;
+}();
 constexpr std::array<CHOICE, 2> weight_unit_choices = {{
     {1.0, 1.0, fixed_text::weight_unit_names[1]},
     {2.0, 0.0, fixed_text::weight_unit_names[0]},
@@ -36,8 +38,6 @@ constexpr double no_end = std::numeric_limits<double>::infinity();
 
 constexpr HARD_LIMIT height_cm_limit{{20.0, true, 300.0, true},
                                      "was it entered in metres?"};
-constexpr HARD_LIMIT weight_kg_limit{
-    {0.0, false, 700.0, true}, {}, "was it entered in grams or pounds?"};
 constexpr HARD_LIMIT weight_lb_limit{{0.0, false, 1550.0, true}};
 constexpr HARD_LIMIT feet_limit{
     {0.0, true, 9.0, true}, {}, "was it entered in inches?"};
@@ -2146,6 +2146,15 @@ const MODE_ROW* find_mode_by_slug(std::string_view slug) {
     if (row.slug == slug) return &row;
   }
   return nullptr;
+}
+
+const MODE_ROW& required_mode(std::string_view slug) {
+  const MODE_ROW* row = find_mode_by_slug(slug);
+  if (row == nullptr) {
+    throw std::logic_error("no calculation " + std::string(slug) +
+                           " in the mode table");
+  }
+  return *row;
 }
 
 std::string mode_header(const MODE_ROW& row) {

@@ -131,6 +131,10 @@ std::span<const MODE_ROW> mode_table();
 const MODE_ROW* find_mode(int mode);
 const MODE_ROW* find_mode_by_command(int command);
 const MODE_ROW* find_mode_by_slug(std::string_view slug);
+// The row of a slug that the program itself names, never one typed: a slug
+// missing from the table is a fault of the program, thrown as
+// std::logic_error rather than followed as a null row.
+const MODE_ROW& required_mode(std::string_view slug);
 
 // "\r\nMODE : " + title + "\r\n" + hint + "\r\n\r\n".
 std::string mode_header(const MODE_ROW& row);
