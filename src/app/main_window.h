@@ -16,9 +16,9 @@
 
 #include "app/log_control.h"
 #include "app/output_log.h"
-#include "app/units.h"
 #include "app/window_services.h"
-#include "guided/calculation_record.h"
+#include "model/calculation_record.h"
+#include "model/units.h"
 
 struct MODE_ROW;
 struct PROMPT;
