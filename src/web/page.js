@@ -479,9 +479,8 @@
     window.clearTimeout(announce_timer);
     $("announcer").textContent = "";
     window.getSelection().removeAllRanges();
-    shown.log = null;
-    shown.input = null;
-    shown.requests = null;
+    shown_input = null;
+    told_selection = "";
     page.log.replaceChildren();
     page.input.value = "";
     window.scrollTo(0, 0);
