@@ -123,7 +123,12 @@ void MAIN_WINDOW_VIEW::create_controls() {
         log_->setFocusPolicy(Qt::StrongFocus);
         log_->setTabChangesFocus(true);
         log_->setUndoRedoEnabled(false);
-        log_->setLineWrapMode(QTextEdit::NoWrap);
+        // The core breaks its lines at a number of characters, which a line
+        // of wide letters can still pass in pixels: such a line goes on in
+        // the next row of the view rather than being cut at its right edge.
+        // Every other line stands as the core wrote it.
+        log_->setLineWrapMode(QTextEdit::WidgetWidth);
+        log_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         log_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         log_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         log_->setFont(window_font(window_fonts.output_log_tenths));

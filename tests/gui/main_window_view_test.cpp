@@ -163,7 +163,8 @@ void MAIN_WINDOW_VIEW_TEST::text_controls_are_black_on_white_paper() {
   QVERIFY(view->input_line_widget()->isReadOnly());
   QCOMPARE(view->input_line_widget()->alignment(),
            Qt::AlignRight | Qt::AlignVCenter);
-  QCOMPARE(view->log_widget()->lineWrapMode(), QTextEdit::NoWrap);
+  // A line wider than the view goes on in the next row, never cut.
+  QCOMPARE(view->log_widget()->lineWrapMode(), QTextEdit::WidgetWidth);
 }
 
 void MAIN_WINDOW_VIEW_TEST::close_requests_are_ignored_until_exit() {

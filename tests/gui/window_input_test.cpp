@@ -2,6 +2,7 @@
 // The window driven as a user drives it: keys through the window's key
 // filter, button clicks, menus, the right-click menu, message boxes, the
 // clipboard and the browser. Each test starts from a freshly shown window.
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 
 #include <clocale>
 #include <cstdio>
@@ -328,6 +330,10 @@ void WINDOW_INPUT_TEST::caution_lines_are_seen_whole_data() {
   QTest::newRow("a body mass index of 143") << 0 << u"7 0 Return 7 0 Return"_s;
   QTest::newRow("three cautions of a kidney mode")
       << 47 << u"1 5 Return 1 Return 1 0 Return"_s;
+  // Found in a screenshot: a caution of exactly the core's line width, of
+  // wide letters, was cut at the log's right edge by a few pixels.
+  QTest::newRow("carboplatin above the target AUC and the GFR cap")
+      << 76 << u"7 KP. 5 Return 1 4 0 Return"_s;
   QTest::newRow("a child's height in inches")
       << 53 << u"1 0 Return 1 Return 5 5 Return 0 KP. 5 Return"_s;
   QTest::newRow("a urine creatinine in mmol/L, and the note of drug dosing")
@@ -345,19 +351,23 @@ void WINDOW_INPUT_TEST::caution_lines_are_seen_whole() {
   start_mode(mode);
   type_keys(window(), keys);
   QTextEdit* log = view->log_widget();
-  const int room =
-      log->viewport()->width() - 2 * int(log->document()->documentMargin());
-  const QFontMetrics metrics(log->font());
-  const int shown_lines = log->viewport()->height() / metrics.lineSpacing();
+  const QRect view_rect = log->viewport()->rect();
+  QAbstractTextDocumentLayout* layout = log->document()->documentLayout();
   int cautions = 0;
   for (int i = 0; i < log->document()->blockCount(); ++i) {
     const QString text = log_line(i).text();
     // An empty line has no fragment to take a colour from.
     if (text.isEmpty() || line_colour(i) != QColor(160, 0, 0)) continue;
-    QVERIFY2(metrics.horizontalAdvance(text) <= room, qPrintable(text));
+    // Every row the line takes lies within the view's width.
+    const QTextLayout* rows = log_line(i).layout();
+    for (int row = 0; row < rows->lineCount(); ++row) {
+      QVERIFY2(rows->lineAt(row).naturalTextWidth() <= view_rect.width(),
+               qPrintable(text));
+    }
     if (text.startsWith(u"CAUTION: "_s)) {
       ++cautions;
-      QVERIFY2(i < shown_lines, qPrintable(text));
+      const QRectF where = layout->blockBoundingRect(log_line(i));
+      QVERIFY2(where.bottom() <= view_rect.height(), qPrintable(text));
     }
   }
   QVERIFY(cautions > 0);
