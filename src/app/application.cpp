@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "app/text_routines.h"
-#include "resources/dialog_template.h"
 
 QUELM_MEDICAL_CALCULATOR_APPLICATION::QUELM_MEDICAL_CALCULATOR_APPLICATION(
     WINDOW_SERVICES& services, std::string address)
@@ -15,18 +14,23 @@ QUELM_MEDICAL_CALCULATOR_APPLICATION::QUELM_MEDICAL_CALCULATOR_APPLICATION(
 
 bool QUELM_MEDICAL_CALCULATOR_APPLICATION::on_command(int id) {
   if (main_window.on_command(id)) return true;
-  switch (id) {
-    case command_id::donation:
+  const ACTION_ROW* row = find_action_by_command(id);
+  return row != nullptr && perform(row->action);
+}
+
+bool QUELM_MEDICAL_CALCULATOR_APPLICATION::perform(ACTION action) {
+  switch (action) {
+    case ACTION::donation:
       on_donation();
       return true;
-    case command_id::exit:
+    case ACTION::exit:
       on_exit();
       return true;
-    case command_id::about:
+    case ACTION::about:
       on_about();
       return true;
     default:
-      return false;
+      return main_window.perform(action);
   }
 }
 

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/action_table.h"
 #include "app/log_control.h"
 #include "app/output_log.h"
 #include "app/units.h"
@@ -62,6 +63,9 @@ class QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW {
   explicit QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW(WINDOW_SERVICES& services);
   bool OnInitDialog();
   bool on_command(int id);
+  // Runs the handler of an action; returns false for an action of the
+  // application (ABOUT, DONATION, EXIT), which the window does not handle.
+  bool perform(ACTION action);
 
   // app/keyboard_map.cpp: a key press, with its virtual-key code and the text
   // it types ("" for a key that types nothing). Printable text decides what

@@ -176,10 +176,10 @@
   // ----- Events to the core ------------------------------------------------
 
   // Whether a button only edits the number being typed (a digit, the point,
-  // BACK), which is not worth announcing.
+  // BACK), which is not worth announcing: the core's action table says.
   function types(number) {
     const control = ui.controls.find((c) => c.id === number);
-    return Boolean(control && /^([0-9.]|BACK)$/.test(control.text));
+    return Boolean(control && control.edits_input_line);
   }
 
   function command(number) {
