@@ -47,18 +47,18 @@ void open_page(WINDOW_SERVICES& services, const std::string& address) {
 }  // namespace
 
 void QUELM_MEDICAL_CALCULATOR_APPLICATION::on_donation() {
-  open_page(main_window.services, base_url + "software/donations.html");
+  open_page(main_window.services(), base_url + "software/donations.html");
 }
 
 void QUELM_MEDICAL_CALCULATOR_APPLICATION::on_exit() {
   // No question and nothing to save: the window closes at once.
-  main_window.services.close_window();
+  main_window.services().close_window();
 }
 
 void QUELM_MEDICAL_CALCULATOR_APPLICATION::on_about() {
   // The page anchor is the product title with its blanks as underscores.
   const std::string anchor = replace_all(product_title, " ", "_");
-  open_page(main_window.services, base_url + "index.html#" + anchor);
+  open_page(main_window.services(), base_url + "index.html#" + anchor);
 }
 
 std::string file_url_path(std::string_view path) {

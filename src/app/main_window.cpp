@@ -6,13 +6,13 @@
 
 QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW(
     WINDOW_SERVICES& window_services)
-    : services(window_services) {}
+    : services_(window_services) {}
 
 bool QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::OnInitDialog() {
-  mode = idle_mode;
-  step = idle_step;
-  pending_operator = operation::none;
-  output_log.hint_copy = std::string(fixed_text::hint_text);
+  mode_ = idle_mode;
+  step_ = idle_step;
+  chain_.start();
+  output_log_.hint_copy = std::string(fixed_text::hint_text);
   // The dialog manager then gives the focus to the first tab stop, the log.
   return true;
 }
@@ -108,4 +108,13 @@ bool QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::on_command(int id) {
     return true;
   }
   return false;
+}
+
+std::string QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::broken_invariant() const {
+  std::string broken = entry_.broken_invariant();
+  if (broken.empty()) broken = chain_.broken_invariant();
+  if (broken.empty() && step_ == idle_step && mode_ != idle_mode) {
+    broken = "mode " + std::to_string(mode_) + " without a step";
+  }
+  return broken;
 }

@@ -17,30 +17,13 @@
 #include "app/action_table.h"
 #include "app/log_control.h"
 #include "app/output_log.h"
-#include "app/units.h"
 #include "app/window_services.h"
 #include "guided/calculation_record.h"
+#include "keypad/arithmetic_chain.h"
+#include "keypad/input_entry.h"
 
 struct MODE_ROW;
 struct PROMPT;
-
-// Codes of pending_operator.
-namespace operation {
-inline constexpr int none_after_result = 0;  // The next ENTER resets.
-inline constexpr int none = 1;  // Nothing armed since start or reset.
-inline constexpr int add = 2;
-inline constexpr int subtract = 3;
-inline constexpr int multiply = 4;
-inline constexpr int divide = 5;
-inline constexpr int power = 8;
-inline constexpr int root = 9;
-
-// Whether a code arms an arithmetic operation (not one of the two "none"s).
-constexpr bool is_armed(int code) {
-  return code == add || code == subtract || code == multiply ||
-         code == divide || code == power || code == root;
-}
-}  // namespace operation
 
 // The values of step and mode while no guided calculation waits: the start
 // values, restored at the end of every calculation and by RESET. No prompt
@@ -72,18 +55,18 @@ class QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW {
   // the key does (typing); only a key without printable text goes through the
   // keyboard map. Returns whether the default dialog handling follows.
   bool on_key_down(int key, std::string_view text = {});
-  // keypad/input_line_editing.cpp: pastes a text (the clipboard's or the
+  // app/keypad_handlers.cpp: pastes a text (the clipboard's or the
   // selection's): a number replaces the input line, anything else is refused
   // with a message.
   void on_paste(std::string_view text);
 
-  // keypad/input_line_editing.cpp: digits, the point, BACK and RESET.
+  // app/keypad_handlers.cpp: digits, the point, BACK and RESET.
   void on_digit(int digit);
   void on_point();
   void on_back();
   void reset_calculator();
 
-  // keypad/arithmetic_calculator.cpp: operators, ENTER and logarithms.
+  // app/keypad_handlers.cpp: operators, ENTER and logarithms.
   void on_operator(int op);
   void on_enter();
   void on_log(LOGARITHM kind);
@@ -102,35 +85,39 @@ class QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW {
   void step_routine();
   void guided_step_back();
 
-  // State fields.
-  int pending_operator = 0;
-  int clear_on_digit = 0;
-  int operator_lock = 0;
-  double accumulator = 0.0;
-  // Whether accumulator holds an operand; 0.0 is an operand like any other.
-  bool holds_operand = false;
-  // The input line shows a result (of ENTER, a guided calculation, a
-  // logarithm or a conversion): the next digit or point starts a new number,
-  // and BACK makes the result editable.
-  bool result_shown = false;
-  const double glucose_molecular_weight = ::glucose_molecular_weight;
-  const double creatinine_molecular_weight = ::creatinine_molecular_weight;
-  OUTPUT_LOG output_log;
-  int mode = idle_mode;
-  int step = idle_step;
-  CALCULATION_RECORD record;
+  // Read access to the state, for the front ends and the tests.
+  const std::string& input_line() const { return entry_.text(); }
+  int clear_on_digit() const { return entry_.clear_on_digit(); }
+  int operator_lock() const { return entry_.operator_lock(); }
+  bool result_shown() const { return entry_.result_shown(); }
+  int pending_operator() const { return chain_.pending_operator(); }
+  double accumulator() const { return chain_.accumulator(); }
+  bool holds_operand() const { return chain_.holds_operand(); }
+  int mode() const { return mode_; }
+  int step() const { return step_; }
+  const CALCULATION_RECORD& record() const { return record_; }
   // The cautions and notes of the last report, as written before the log
   // wraps them.
-  std::vector<std::string> report_cautions;
-  std::string input_line;
-  LOG_CONTROL log_control;
+  const std::vector<std::string>& report_cautions() const {
+    return report_cautions_;
+  }
+  const OUTPUT_LOG& output_log() const { return output_log_; }
+  const LOG_CONTROL& log_control() const { return log_control_; }
   // What a screen reader says after the last event that had something to
   // say: the prompt that waits, a finished calculation's result with its
   // cautions, an arithmetic result. announcement_count counts them, so that a
   // front end says each once, the same words twice in a row included.
-  std::string announcement;
-  std::uint64_t announcement_count = 0;
-  WINDOW_SERVICES& services;
+  const std::string& announcement() const { return announcement_; }
+  std::uint64_t announcement_count() const { return announcement_count_; }
+  WINDOW_SERVICES& services() const { return services_; }
+
+  // A value placed in the input line from outside the keypad, as a one-shot
+  // calculation on the command line places each value before ENTER.
+  void set_input_line(std::string text) { entry_.place(std::move(text)); }
+
+  // What is wrong with the window's state, or empty when every machine's
+  // invariant holds.
+  std::string broken_invariant() const;
 
  private:
   // guided/guided_steps.cpp.
@@ -156,22 +143,24 @@ class QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW {
   // Refuses the input line as an entry: the message, and an empty line.
   void refuse_entry(std::string_view message);
 
-  // keypad/arithmetic_calculator.cpp.
+  // app/keypad_handlers.cpp.
   // The input line as an operand: 0 when it is empty, its value when it is a
   // number as a whole, and otherwise nothing, with a beep.
   std::optional<double> operand();
-  void show_computed(double value);
   // Puts a result into the input line: typing next starts a new number. The
   // result is announced.
   void show_result(std::string text);
   void announce(std::string text);
-  // Whether one more character fits on the input line; beeps when not.
-  bool input_line_has_room();
+
+  INPUT_ENTRY entry_;
+  ARITHMETIC_CHAIN chain_;
+  OUTPUT_LOG output_log_;
+  int mode_ = idle_mode;
+  int step_ = idle_step;
+  CALCULATION_RECORD record_;
+  std::vector<std::string> report_cautions_;
+  LOG_CONTROL log_control_;
+  std::string announcement_;
+  std::uint64_t announcement_count_ = 0;
+  WINDOW_SERVICES& services_;
 };
-
-// The input line takes at most this many characters by typing or pasting.
-inline constexpr std::size_t longest_input_line = 64;
-
-// The arithmetic display rule: a whole value as an integer, any other with
-// "%g".
-std::string display_text(double value);

@@ -34,18 +34,18 @@ TOOL_OUTPUT answer_line(HEADLESS_CALCULATOR& terminal,
     return {"", "quelm-calc: " + script.error + "\n"};
   }
   const RECORDING_WINDOW_SERVICES& services = terminal.services;
-  const auto log_revision = terminal.window.log_control.revision();
+  const auto log_revision = terminal.window.log_control().revision();
   const std::size_t messages = services.messages.total();
   const std::size_t addresses = services.opened_urls.total();
   const std::size_t copies = services.copy_count;
   const std::size_t beeps = services.beep_count;
   run_key_script(terminal, script.events);
 
-  TOOL_OUTPUT answer{terminal.window.input_line + "\n",
+  TOOL_OUTPUT answer{terminal.window.input_line() + "\n",
                      messages_text(services.messages, messages) +
                          beeps_text(services.beep_count - beeps)};
-  if (terminal.window.log_control.revision() != log_revision) {
-    answer.out += marked_log(terminal.window.log_control);
+  if (terminal.window.log_control().revision() != log_revision) {
+    answer.out += marked_log(terminal.window.log_control());
   }
   const RECENT_TEXTS& opened = services.opened_urls;
   for (std::size_t i = addresses > opened.dropped ? addresses - opened.dropped

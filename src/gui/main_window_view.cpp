@@ -171,22 +171,22 @@ void MAIN_WINDOW_VIEW::command(int id) {
 
 void MAIN_WINDOW_VIEW::refresh() {
   const QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW& window = application_.main_window;
-  if (window.input_line != shown_input_line_) {
-    input_line_->setText(QString::fromStdString(window.input_line));
-    shown_input_line_ = window.input_line;
+  if (window.input_line() != shown_input_line_) {
+    input_line_->setText(QString::fromStdString(window.input_line()));
+    shown_input_line_ = window.input_line();
   }
-  if (shown_log_revision_ != window.log_control.revision()) {
+  if (shown_log_revision_ != window.log_control().revision()) {
     const LOG_CHANGE change =
-        shown_log_text_revision_ == window.log_control.text_revision()
+        shown_log_text_revision_ == window.log_control().text_revision()
             ? LOG_CHANGE::formats_only
             : LOG_CHANGE::text;
-    show_log_lines(*log_, window.log_control.lines(), change);
-    shown_log_revision_ = window.log_control.revision();
-    shown_log_text_revision_ = window.log_control.text_revision();
+    show_log_lines(*log_, window.log_control().lines(), change);
+    shown_log_revision_ = window.log_control().revision();
+    shown_log_text_revision_ = window.log_control().text_revision();
   }
-  if (said_announcements_ != window.announcement_count) {
-    announcer_->say(QString::fromStdString(window.announcement));
-    said_announcements_ = window.announcement_count;
+  if (said_announcements_ != window.announcement_count()) {
+    announcer_->say(QString::fromStdString(window.announcement()));
+    said_announcements_ = window.announcement_count();
   }
 }
 

@@ -63,7 +63,8 @@ void QT_WINDOW_SERVICES::set_clipboard(const CLIPBOARD_CONTENT& content) {
 
 std::vector<LOG_LINE> QT_WINDOW_SERVICES::log_selection() {
   return selected_log_lines(
-      *view_.log_widget(), view_.application().main_window.log_control.lines());
+      *view_.log_widget(),
+      view_.application().main_window.log_control().lines());
 }
 
 void QT_WINDOW_SERVICES::select_whole_log() {

@@ -119,7 +119,7 @@ void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::select_mode(int mode_number) {
   if (row == nullptr) return;
   if (row->family == MODE_FAMILY::one_shot) {
     one_shot_conversion(*row);
-  } else if (row->direct_selection && step == idle_step) {
+  } else if (row->direct_selection && step_ == idle_step) {
     // On an idle window the routine clears the input line and replaces the
     // whole log itself, so no reset is needed.
     run_step_routine(*row);
@@ -133,59 +133,57 @@ void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::select_mode(int mode_number) {
 }
 
 void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::abandon_calculation() {
-  mode = idle_mode;
-  step = idle_step;
-  clear_on_digit = 0;
-  operator_lock = 0;
-  input_line.clear();
-  log_control.set_text("");
+  mode_ = idle_mode;
+  step_ = idle_step;
+  entry_.abandon();
+  log_control_.set_text("");
 }
 
 bool QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::finish_calculation(
     const MODE_ROW& row, const std::string& report_start) {
   // The entries are judged before the formula, which may convert them.
-  std::vector<std::string> cautions = entry_cautions(row, record);
-  const FORMULA_CONTEXT context = formula_dispatch(mode, step, record);
-  mode = idle_mode;
-  step = idle_step;
-  const std::string no_result = no_result_reason(row, context, record);
+  std::vector<std::string> cautions = entry_cautions(row, record_);
+  const FORMULA_CONTEXT context = formula_dispatch(mode_, step_, record_);
+  mode_ = idle_mode;
+  step_ = idle_step;
+  const std::string no_result = no_result_reason(row, context, record_);
   // A result that no kidney gives, then the formula's cautions and notes,
   // speak of the result.
   std::vector<std::string> notes;
   if (no_result.empty()) {
-    if (auto caution = result_caution(row, record)) {
+    if (auto caution = result_caution(row, record_)) {
       cautions.push_back(*caution);
     }
     cautions.insert(cautions.end(), context.cautions.begin(),
                     context.cautions.end());
     notes = context.notes;
   } else {
-    record.result_text.clear();
-    record.report_text = "No result: " + no_result;
+    record_.result_text.clear();
+    record_.report_text = "No result: " + no_result;
   }
-  report_cautions = cautions;
-  report_cautions.insert(report_cautions.end(), notes.begin(), notes.end());
-  show_result(record.result_text);
+  report_cautions_ = cautions;
+  report_cautions_.insert(report_cautions_.end(), notes.begin(), notes.end());
+  show_result(record_.result_text);
   if (no_result.empty()) {
-    log_control.set_text(report_start + record.report_text);
+    log_control_.set_text(report_start + record_.report_text);
     mark_report(row);
   } else {
     // The reason is the core's own sentence: wrapped like a caution, and
     // marked whole.
     const std::vector<std::string> reason =
-        wrap_text(record.report_text, log_line_width);
+        wrap_text(record_.report_text, log_line_width);
     // A molecular-weight conversion's log starts with its report, as the
     // result line would: after one empty line.
-    log_control.set_text(report_start.empty() ? "\r\n" : report_start);
-    const int first = log_control.line_count() - 1;
-    log_control.insert_lines(first, reason, coloured(highlight_colour));
+    log_control_.set_text(report_start.empty() ? "\r\n" : report_start);
+    const int first = log_control_.line_count() - 1;
+    log_control_.insert_lines(first, reason, coloured(highlight_colour));
   }
-  append_report_end(log_control, notes, row.method);
-  log_control.insert_lines(caution_line_index,
-                           wrapped_lines(cautions, "CAUTION: "),
-                           coloured(caution_colour));
+  append_report_end(log_control_, notes, row.method);
+  log_control_.insert_lines(caution_line_index,
+                            wrapped_lines(cautions, "CAUTION: "),
+                            coloured(caution_colour));
   announce(
-      report_announcement(log_control, record.result_text, cautions, notes));
+      report_announcement(log_control_, record_.result_text, cautions, notes));
   return no_result.empty();
 }
 
@@ -193,24 +191,24 @@ void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::mark_report(const MODE_ROW& row) {
   switch (row.family) {
     case MODE_FAMILY::prompted:
       if (!row.shortened_title_line.empty()) {
-        replace_log_line_1(log_control, std::string(row.shortened_title_line));
+        replace_log_line_1(log_control_, std::string(row.shortened_title_line));
       }
       for (int line : row.marked_lines) {
-        output_log.mark_prompt_line(log_control, line);
+        output_log_.mark_prompt_line(log_control_, line);
       }
       return;
     case MODE_FAMILY::molecular_weight:
-      mark_second_log_line(log_control);
+      mark_second_log_line(log_control_);
       return;
     case MODE_FAMILY::one_shot:
-      output_log.mark_prompt_line(log_control, 1);
-      output_log.mark_prompt_line(log_control, 2);
+      output_log_.mark_prompt_line(log_control_, 1);
+      output_log_.mark_prompt_line(log_control_, 2);
       return;
   }
 }
 
 void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::step_routine() {
-  const MODE_ROW* row = find_mode(mode);
+  const MODE_ROW* row = find_mode(mode_);
   if (row == nullptr) return;
   run_step_routine(*row);
 }
@@ -230,18 +228,18 @@ void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::run_step_routine(
 }
 
 void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::prompted_step(const MODE_ROW& row) {
-  const std::string text = input_line;
-  if (step == idle_step) {
-    mode = row.mode;
-    step = row.prompts.front().step_code;
-    input_line.clear();
-    log_control.set_text(mode_header(row) + row.input_list());
-    services.focus_input_line();
-    output_log.select_prompt_line(log_control, 1);
-    announce(highlighted_line(log_control));
+  const std::string text = entry_.text();
+  if (step_ == idle_step) {
+    mode_ = row.mode;
+    step_ = row.prompts.front().step_code;
+    entry_.clear();
+    log_control_.set_text(mode_header(row) + row.input_list());
+    services_.focus_input_line();
+    output_log_.select_prompt_line(log_control_, 1);
+    announce(highlighted_line(log_control_));
     return;
   }
-  const auto index = row.prompt_of_step(step);
+  const auto index = row.prompt_of_step(step_);
   if (!index) return;
   const PROMPT& prompt = row.prompts[static_cast<std::size_t>(*index)];
   const int n = *index + 1;
@@ -256,7 +254,7 @@ void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::prompted_step(const MODE_ROW& row) {
   std::string shown;
   if (prompt.choices.empty()) {
     if (!take_entry(prompt, value, value)) return;
-    shown = format_number(record.*prompt.slot);
+    shown = format_number(record_.*prompt.slot);
   } else {
     // A choice is compared for exact equality with the listed entries, so
     // "1." chooses 1 and "1.5" chooses nothing.
@@ -265,8 +263,8 @@ void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::prompted_step(const MODE_ROW& row) {
       if (choice.entry == value) chosen = &choice;
     }
     if (chosen == nullptr) {
-      services.show_message(prompt.message);
-      input_line.clear();
+      services_.show_message(prompt.message);
+      entry_.clear();
       return;
     }
     if (!take_entry(prompt, value, chosen->stored)) return;
@@ -277,30 +275,30 @@ void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::prompted_step(const MODE_ROW& row) {
     finish_calculation(row, report_header(row));
     return;
   }
-  step = row.prompts[static_cast<std::size_t>(n)].step_code;
-  input_line.clear();
-  output_log.write_prompt_value(
-      log_control, n,
+  step_ = row.prompts[static_cast<std::size_t>(n)].step_code;
+  entry_.clear();
+  output_log_.write_prompt_value(
+      log_control_, n,
       row.list_line(n) + std::string(fixed_text::equals_text) + shown);
-  output_log.select_prompt_line(log_control, n + 1);
-  announce(highlighted_line(log_control));
+  output_log_.select_prompt_line(log_control_, n + 1);
+  announce(highlighted_line(log_control_));
 }
 
 void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::refuse_entry(
     std::string_view message) {
-  services.show_message(message);
-  input_line.clear();
+  services_.show_message(message);
+  entry_.clear();
 }
 
 bool QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::take_entry(const PROMPT& prompt,
                                                       double value,
                                                       double stored) {
   const double checked = prompt.choices.empty() ? value : stored;
-  if (const auto message = refusal(prompt, record, checked)) {
+  if (const auto message = refusal(prompt, record_, checked)) {
     refuse_entry(*message);
     return false;
   }
-  record.*prompt.slot = stored;
+  record_.*prompt.slot = stored;
   return true;
 }
 
@@ -310,18 +308,18 @@ void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::molecular_weight_step(
   // the whole log.
   const PROMPT& weight = row.prompts[0];
   const PROMPT& value = row.prompts[1];
-  const std::string text = input_line;
-  if (step == idle_step) {
-    mode = row.mode;
-    step = weight.step_code;
-    input_line.clear();
-    log_control.set_text(std::string(fixed_text::mode_prefix_text) + row.title +
-                         "\r\n\r\n" + row.input_list());
-    services.focus_input_line();
-    select_log_line(log_control, molecular_weight_first_prompt_line);
-    announce(highlighted_line(log_control));
-  } else if (step == weight.step_code || step == value.step_code) {
-    const PROMPT& prompt = step == weight.step_code ? weight : value;
+  const std::string text = entry_.text();
+  if (step_ == idle_step) {
+    mode_ = row.mode;
+    step_ = weight.step_code;
+    entry_.clear();
+    log_control_.set_text(std::string(fixed_text::mode_prefix_text) +
+                          row.title + "\r\n\r\n" + row.input_list());
+    services_.focus_input_line();
+    select_log_line(log_control_, molecular_weight_first_prompt_line);
+    announce(highlighted_line(log_control_));
+  } else if (step_ == weight.step_code || step_ == value.step_code) {
+    const PROMPT& prompt = step_ == weight.step_code ? weight : value;
     const ENTRY_TEXT entry = read_entry(prompt, text);
     if (!entry.refusal.empty()) {
       refuse_entry(entry.refusal);
@@ -329,10 +327,10 @@ void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::molecular_weight_step(
     }
     if (!take_entry(prompt, entry.value, entry.value)) return;
     if (&prompt == &weight) {
-      step = value.step_code;
-      input_line.clear();
-      select_log_line(log_control, molecular_weight_first_prompt_line + 1);
-      announce(highlighted_line(log_control));
+      step_ = value.step_code;
+      entry_.clear();
+      select_log_line(log_control_, molecular_weight_first_prompt_line + 1);
+      announce(highlighted_line(log_control_));
       return;
     }
     finish_calculation(row, "");
@@ -341,29 +339,29 @@ void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::molecular_weight_step(
 
 void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::one_shot_conversion(
     const MODE_ROW& row) {
-  if (input_line.empty()) {
-    services.show_message(fixed_text::input_values_text);
+  if (entry_.text().empty()) {
+    services_.show_message(fixed_text::input_values_text);
     return;
   }
-  const std::optional<double> read = whole_number_value(input_line);
+  const std::optional<double> read = whole_number_value(entry_.text());
   if (!read) {
-    refuse_entry(quoted_text(input_line) +
+    refuse_entry(quoted_text(entry_.text()) +
                  std::string(fixed_text::not_a_number_text));
     return;
   }
   const double value = *read + 0.0;
   const auto& conversion = std::get<CONVERSION_PARAMETERS>(row.parameters);
-  if (step != idle_step) {
+  if (step_ != idle_step) {
     // A calculation is pending: convert its next entry in place; the entry
     // is judged when it is taken.
     show_result(
-        format_number(convert(conversion, value, record.molecular_weight)));
+        format_number(convert(conversion, value, record_.molecular_weight)));
     return;
   }
   // Every one-shot conversion is of a weight, a length or a laboratory
   // value, none of which can be negative.
   const std::string entered =
-      input_line + " " + std::string(conversion.input_unit);
+      entry_.text() + " " + std::string(conversion.input_unit);
   if (value < 0.0) {
     refuse_entry(entered + std::string(fixed_text::negative_conversion_text));
     return;
@@ -372,29 +370,28 @@ void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::one_shot_conversion(
     refuse_entry(entered + std::string(fixed_text::too_close_to_zero_text));
     return;
   }
-  mode = row.mode;
-  record.*conversion.input = value;
+  mode_ = row.mode;
+  record_.*conversion.input = value;
   finish_calculation(row, report_header(row));
 }
 
 void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::guided_step_back() {
-  if (step == idle_step) return;  // Nothing is pending.
-  const MODE_ROW* row = find_mode(mode);
+  if (step_ == idle_step) return;  // Nothing is pending.
+  const MODE_ROW* row = find_mode(mode_);
   if (row == nullptr) return;
-  if (const auto index = row->prompt_of_step(step)) {
+  if (const auto index = row->prompt_of_step(step_)) {
     if (*index == 0) {
       reset_calculator();
     } else {
-      step = row->prompts[static_cast<std::size_t>(*index - 1)].step_code;
-      input_line.clear();
+      step_ = row->prompts[static_cast<std::size_t>(*index - 1)].step_code;
+      entry_.clear();
       if (row->family == MODE_FAMILY::molecular_weight) {
-        select_log_line(log_control, molecular_weight_first_prompt_line);
+        select_log_line(log_control_, molecular_weight_first_prompt_line);
       } else {
-        output_log.select_prompt_line(log_control, *index);
+        output_log_.select_prompt_line(log_control_, *index);
       }
-      announce(highlighted_line(log_control));
+      announce(highlighted_line(log_control_));
     }
   }
-  if (row->back_clears_operator)
-    pending_operator = operation::none_after_result;
+  if (row->back_clears_operator) chain_.end_chain();
 }

@@ -355,7 +355,7 @@ bool send_event(HEADLESS_CALCULATOR& calculator, const EVENT& event) {
       calculator.window.on_key_down(event.code);
       return true;
     case EVENT_KIND::select_log:
-      calculator.services.selection = calculator.window.log_control.lines();
+      calculator.services.selection = calculator.window.log_control().lines();
       return true;
     case EVENT_KIND::clear_selection:
       calculator.services.selection.clear();

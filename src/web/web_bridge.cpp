@@ -126,7 +126,7 @@ EMSCRIPTEN_KEEPALIVE void quelm_select_log(int first_line, const char* text) {
   std::vector<LOG_LINE>& selection = calculator->services.selection;
   selection.clear();
   if (first_line < 0) return;
-  const LOG_CONTROL& log = calculator->window.log_control;
+  const LOG_CONTROL& log = calculator->window.log_control();
   std::string_view rest = text;
   for (int index = first_line;; ++index) {
     const std::size_t end = rest.find('\n');
@@ -148,7 +148,7 @@ EMSCRIPTEN_KEEPALIVE const char* quelm_state() {
 EMSCRIPTEN_KEEPALIVE const char* quelm_log() {
   static std::string text;
   // An empty log is one empty line, and no line at all to look at.
-  const LOG_CONTROL& log = calculator->window.log_control;
+  const LOG_CONTROL& log = calculator->window.log_control();
   JSON_WRITER json;
   write_lines(json, log.empty() ? std::vector<LOG_LINE>{} : log.lines());
   return kept(text, json.text());
@@ -178,7 +178,7 @@ EMSCRIPTEN_KEEPALIVE const char* quelm_requests() {
       .key("closed")
       .boolean(services.closed)
       .key("announcements")
-      .integer(static_cast<long long>(calculator->window.announcement_count))
+      .integer(static_cast<long long>(calculator->window.announcement_count()))
       .end_object();
   return kept(text, json.text());
 }
@@ -186,7 +186,7 @@ EMSCRIPTEN_KEEPALIVE const char* quelm_requests() {
 // What a screen reader says now: the core's last announcement.
 EMSCRIPTEN_KEEPALIVE const char* quelm_announcement() {
   static std::string text;
-  return kept(text, calculator->window.announcement);
+  return kept(text, calculator->window.announcement());
 }
 
 // What the last copy command put on the clipboard: the plain text (CR LF)
