@@ -32,9 +32,6 @@ inline constexpr std::string_view enter_initial_hct_text =
     "Enter Patient's Initial HCT";
 inline constexpr std::string_view enter_lowest_hct_text =
     "Enter Patient's Allowable Lowest HCT";
-inline constexpr std::array<std::string_view, 5> patient_type_names = {
-    "Adult Man", "Adult Woman", "Infant", "Premature Neonate",
-    "Full Term Neonate"};
 inline constexpr std::array<std::string_view, 2> weight_unit_names = {
     "Kilograms", "Pounds"};
 // Messages of the keyboard and paste rules.

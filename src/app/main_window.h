@@ -18,9 +18,9 @@
 #include "app/log_control.h"
 #include "app/output_log.h"
 #include "app/window_services.h"
-#include "guided/calculation_record.h"
 #include "keypad/arithmetic_chain.h"
 #include "keypad/input_entry.h"
+#include "model/calculation_record.h"
 
 struct MODE_ROW;
 struct PROMPT;

@@ -6,12 +6,10 @@
 #include <limits>
 #include <string>
 #include <string_view>
-#include <variant>
 
-#include "app/text_routines.h"
-#include "app/units.h"
-#include "formulas/report_lines.h"
-#include "guided/mode_table.h"
+#include "model/number_format.h"
+#include "model/report_lines.h"
+#include "model/units.h"
 
 namespace {
 
@@ -45,9 +43,9 @@ void join_feet_and_inches(CALCULATION_RECORD& record) {
 }
 
 // The volume is not stored in the record; only its text is kept.
-void blood_volume_formula(const MODE_ROW& mode_row, FORMULA_CONTEXT& context,
-                          CALCULATION_RECORD& record) {
-  const auto& row = std::get<BLOOD_VOLUME_PARAMETERS>(mode_row.parameters);
+double blood_volume_formula(const BLOOD_VOLUME_PARAMETERS& row,
+                            FORMULA_CONTEXT& context,
+                            CALCULATION_RECORD& record) {
   row.set_inches_and_pounds(record);
   const NADLER_SEX& sex = nadler_sex(record.sex);
   const double volume =
@@ -64,30 +62,15 @@ void blood_volume_formula(const MODE_ROW& mode_row, FORMULA_CONTEXT& context,
       line_break +
       labelled("Weight", format_number(record.*row.shown_weight),
                row.weight_unit);
+  return volume;
 }
 
 namespace {
 
-// Average blood volume per kilogram of each patient type, by the code the
-// guided engine stores for the user's choice.
-struct PATIENT_TYPE {
-  double code;
-  double blood_volume_per_kg;
-  std::string_view type_line;
-};
-
-constexpr std::array patient_types{
-    PATIENT_TYPE{28.0, 75.0, "Patient's Type : Adult Man"},
-    PATIENT_TYPE{29.0, 65.0, "Patient's Type : Adult Woman"},
-    PATIENT_TYPE{27.0, 80.0, "Patient's Type : Infant"},
-    PATIENT_TYPE{25.0, 95.0, "Patient's Type : Premature Neonate"},
-    PATIENT_TYPE{26.0, 85.0, "Patient's Type : Full Term Neonate"},
-};
-
 // A code outside the table (the guided engine admits none) has no known
 // volume: NaN, rather than the volume of an earlier calculation.
 constexpr PATIENT_TYPE unknown_patient_type{
-    0.0, std::numeric_limits<double>::quiet_NaN(), "Patient's Type : "};
+    0.0, 0.0, "", std::numeric_limits<double>::quiet_NaN()};
 
 const PATIENT_TYPE& patient_type(double code) {
   for (const PATIENT_TYPE& type : patient_types) {
@@ -103,8 +86,9 @@ constexpr double weight_unit_pounds = 1.0;
 // The loss that lowers the haematocrit from its initial to its lowest
 // allowable value, from the estimated volume: (Hi − Hl) × EBV / Hi. The
 // haematocrits may be percentages or fractions; only their ratio counts.
-void allowable_blood_loss_formula(const MODE_ROW&, FORMULA_CONTEXT& context,
-                                  CALCULATION_RECORD& record) {
+double allowable_blood_loss_formula(const BLOOD_LOSS_PARAMETERS&,
+                                    FORMULA_CONTEXT& context,
+                                    CALCULATION_RECORD& record) {
   const PATIENT_TYPE& type = patient_type(record.patient_type);
   record.blood_volume_per_kg = type.blood_volume_per_kg;
   const bool pounds = record.weight_unit == weight_unit_pounds;
@@ -122,12 +106,13 @@ void allowable_blood_loss_formula(const MODE_ROW&, FORMULA_CONTEXT& context,
   record.result_text = format_number(record.allowable_blood_loss);
   record.report_text =
       labelled("Allowable Blood Loss", record.result_text, "mL") + line_break +
-      line_break + std::string(type.type_line) + line_break + weight_line +
-      line_break +
+      line_break + "Patient's Type : " + std::string(type.name) + line_break +
+      weight_line + line_break +
       "Patient's Initial HCT : " + format_number(record.initial_hct) +
       line_break +
       "Patient's Allowable Lowest HCT : " + format_number(record.lowest_hct) +
       line_break +
       labelled("Estimated Blood Volume",
                format_number(record.estimated_blood_volume), "mL");
+  return record.allowable_blood_loss;
 }

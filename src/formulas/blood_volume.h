@@ -4,10 +4,11 @@
 // and the allowable blood loss from an average blood volume per kilogram.
 #pragma once
 
+#include <array>
 #include <string_view>
 
-#include "guided/calculation_record.h"
-#include "guided/formula_context.h"
+#include "model/calculation_record.h"
+#include "model/formula_context.h"
 
 // How a mode turns its inputs into inches (height_in) and pounds
 // (weight_lb), and which entered values the report shows.
@@ -22,8 +23,33 @@ struct BLOOD_VOLUME_PARAMETERS {
 void convert_from_metric(CALCULATION_RECORD& record);
 void join_feet_and_inches(CALCULATION_RECORD& record);
 
-void blood_volume_formula(const MODE_ROW& row, FORMULA_CONTEXT& context,
-                          CALCULATION_RECORD& record);
+// Returns the estimated blood volume.
+double blood_volume_formula(const BLOOD_VOLUME_PARAMETERS& parameters,
+                            FORMULA_CONTEXT& context,
+                            CALCULATION_RECORD& record);
 
-void allowable_blood_loss_formula(const MODE_ROW& row, FORMULA_CONTEXT& context,
-                                  CALCULATION_RECORD& record);
+// The patient types of the allowable blood loss, in the order of its prompt:
+// the number typed, the code the record stores for it (which the formula
+// looks up), the name, and the average blood volume per kilogram.
+struct PATIENT_TYPE {
+  double entry;
+  double code;
+  std::string_view name;
+  double blood_volume_per_kg;
+};
+
+inline constexpr std::array<PATIENT_TYPE, 5> patient_types{{
+    {1.0, 28.0, "Adult Man", 75.0},
+    {2.0, 29.0, "Adult Woman", 65.0},
+    {3.0, 27.0, "Infant", 80.0},
+    {4.0, 25.0, "Premature Neonate", 95.0},
+    {5.0, 26.0, "Full Term Neonate", 85.0},
+}};
+
+// Nothing differs between the modes of the allowable blood loss.
+struct BLOOD_LOSS_PARAMETERS {};
+
+// Returns the allowable blood loss.
+double allowable_blood_loss_formula(const BLOOD_LOSS_PARAMETERS& parameters,
+                                    FORMULA_CONTEXT& context,
+                                    CALCULATION_RECORD& record);

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/text_routines.h"
-#include "app/units.h"
-#include "formulas/report_lines.h"
+#include "model/number_format.h"
+#include "model/report_lines.h"
+#include "model/units.h"
 
 namespace {
 
@@ -196,9 +196,9 @@ void classify_bmi(FORMULA_CONTEXT& context, const CALCULATION_RECORD& record,
 }
 
 // The whole calculation of one of the four BMI modes.
-void bmi_formula(FORMULA_CONTEXT& context, CALCULATION_RECORD& record,
-                 ZONE_TABLE table, double height_term, const WEIGHT_UNIT& unit,
-                 std::span<const MEASUREMENT> measurements) {
+void bmi_report(FORMULA_CONTEXT& context, CALCULATION_RECORD& record,
+                ZONE_TABLE table, double height_term, const WEIGHT_UNIT& unit,
+                std::span<const MEASUREMENT> measurements) {
   set_bmi_and_limits(record, table, height_term, unit);
   classify_bmi(context, record, table);
   record.result_text = format_number(record.bmi);
@@ -213,32 +213,31 @@ double metric_height_term(const CALCULATION_RECORD& record) {
 
 }  // namespace
 
-void bmi_japan_metric(const MODE_ROW&, FORMULA_CONTEXT& context,
-                      CALCULATION_RECORD& record) {
-  bmi_formula(context, record, japanese_zones, metric_height_term(record),
-              kilograms, metric_measurements);
-}
-
-void bmi_universal_metric(const MODE_ROW&, FORMULA_CONTEXT& context,
-                          CALCULATION_RECORD& record) {
-  bmi_formula(context, record, universal_zones, metric_height_term(record),
-              kilograms, metric_measurements);
-}
-
-void bmi_universal_inches(const MODE_ROW&, FORMULA_CONTEXT& context,
-                          CALCULATION_RECORD& record) {
-  bmi_formula(context, record, universal_zones, std::pow(record.height_in, 2),
-              pounds, inch_measurements);
-}
-
 // The entered feet and inches are left as they are; only the height term uses
 // the whole height in inches.
-void bmi_universal_feet_inches(const MODE_ROW&, FORMULA_CONTEXT& context,
-                               CALCULATION_RECORD& record) {
-  const double whole_inches =
-      record.height_ft * inches_per_foot + record.height_in;
-  bmi_formula(context, record, universal_zones, std::pow(whole_inches, 2),
-              pounds, feet_inch_measurements);
+double bmi_formula(const BMI_PARAMETERS& parameters, FORMULA_CONTEXT& context,
+                   CALCULATION_RECORD& record) {
+  const ZONE_TABLE table = parameters.table == BMI_TABLE::japanese
+                               ? ZONE_TABLE(japanese_zones)
+                               : ZONE_TABLE(universal_zones);
+  switch (parameters.height) {
+    case HEIGHT_ENTRY::centimetres:
+      bmi_report(context, record, table, metric_height_term(record), kilograms,
+                 metric_measurements);
+      break;
+    case HEIGHT_ENTRY::inches:
+      bmi_report(context, record, table, std::pow(record.height_in, 2), pounds,
+                 inch_measurements);
+      break;
+    case HEIGHT_ENTRY::feet_and_inches: {
+      const double whole_inches =
+          record.height_ft * inches_per_foot + record.height_in;
+      bmi_report(context, record, table, std::pow(whole_inches, 2), pounds,
+                 feet_inch_measurements);
+      break;
+    }
+  }
+  return record.bmi;
 }
 
 void compute_universal_bmi(CALCULATION_RECORD& record, BMI_UNITS units) {

@@ -7,17 +7,21 @@
 #include <string>
 #include <string_view>
 
-#include "guided/calculation_record.h"
-#include "guided/formula_context.h"
+#include "model/calculation_record.h"
+#include "model/formula_context.h"
+#include "model/units.h"
 
-void bmi_japan_metric(const MODE_ROW&, FORMULA_CONTEXT& context,
-                      CALCULATION_RECORD& record);
-void bmi_universal_metric(const MODE_ROW&, FORMULA_CONTEXT& context,
-                          CALCULATION_RECORD& record);
-void bmi_universal_inches(const MODE_ROW&, FORMULA_CONTEXT& context,
-                          CALCULATION_RECORD& record);
-void bmi_universal_feet_inches(const MODE_ROW&, FORMULA_CONTEXT& context,
-                               CALCULATION_RECORD& record);
+// The zone table of a BMI mode: the Japan Society for the Study of Obesity's
+// or the universal one.
+enum class BMI_TABLE { japanese, universal };
+struct BMI_PARAMETERS {
+  BMI_TABLE table;
+  HEIGHT_ENTRY height;
+};
+
+// Returns the body mass index.
+double bmi_formula(const BMI_PARAMETERS& parameters, FORMULA_CONTEXT& context,
+                   CALCULATION_RECORD& record);
 
 // The units of a BMI calculation: height_cm and weight_kg with weight limits
 // in kilograms, or the whole height in height_in and weight_lb with weight

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/text_routines.h"
-#include "app/units.h"
 #include "formulas/body_mass_index.h"
-#include "formulas/report_lines.h"
+#include "model/number_format.h"
+#include "model/report_lines.h"
+#include "model/units.h"
 
 namespace {
 
@@ -28,7 +28,8 @@ struct POWER_LAW_FORMULA {
 
 constexpr std::array power_law_formulas{
     // DuBois & DuBois 1916, on the height in metres: 0.007184 × 100 ^ 0.725
-    // is 0.20247.
+    // is 0.20247. This form is the body surface area mode's own and gives
+    // other last bits than dubois_body_surface_area, so it stays beside it.
     POWER_LAW_FORMULA{&R::bsa_dubois, 100.0, 0.725, 0.20247, 0.425},
     // Gehan & George 1970.
     POWER_LAW_FORMULA{&R::bsa_gehan_george, 1.0, 0.42246, 0.0235, 0.51456},
@@ -110,18 +111,30 @@ void body_surface_area(FORMULA_CONTEXT& context, CALCULATION_RECORD& record,
 
 }  // namespace
 
-void bsa_metric(const MODE_ROW&, FORMULA_CONTEXT& context,
-                CALCULATION_RECORD& record) {
-  body_surface_area(context, record, BMI_UNITS::centimetres_kilograms, "kg");
+// Feet and inches become the whole height in inches, which replaces the
+// entered inches part; from inches and pounds the metric height and weight
+// are stored for the areas, and the BMI is computed from the inches and
+// pounds.
+double dubois_body_surface_area(double weight_kg, double height_cm) {
+  return dubois_coefficient * std::pow(weight_kg, dubois_weight_exponent) *
+         std::pow(height_cm, dubois_height_exponent);
 }
 
-// The whole height in inches replaces the entered inches part; the metric
-// height and weight are stored for the areas, and the BMI is computed from the
-// inches and pounds.
-void bsa_feet_inches(const MODE_ROW&, FORMULA_CONTEXT& context,
-                     CALCULATION_RECORD& record) {
-  record.height_in = record.height_ft * inches_per_foot + record.height_in;
-  record.height_cm = record.height_in * centimetres_per_inch;
-  record.weight_kg = record.weight_lb * kilograms_per_pound;
-  body_surface_area(context, record, BMI_UNITS::inches_pounds, "lbs");
+double bsa_formula(const BSA_PARAMETERS& parameters, FORMULA_CONTEXT& context,
+                   CALCULATION_RECORD& record) {
+  switch (parameters.height) {
+    case HEIGHT_ENTRY::centimetres:
+      body_surface_area(context, record, BMI_UNITS::centimetres_kilograms,
+                        "kg");
+      break;
+    case HEIGHT_ENTRY::feet_and_inches:
+      record.height_in = record.height_ft * inches_per_foot + record.height_in;
+      [[fallthrough]];
+    case HEIGHT_ENTRY::inches:
+      record.height_cm = record.height_in * centimetres_per_inch;
+      record.weight_kg = record.weight_lb * kilograms_per_pound;
+      body_surface_area(context, record, BMI_UNITS::inches_pounds, "lbs");
+      break;
+  }
+  return record.bsa_average;
 }

@@ -3,12 +3,10 @@
 
 #include <cmath>
 #include <string>
-#include <variant>
 
-#include "app/text_routines.h"
 #include "formulas/kidney_function.h"
-#include "formulas/report_lines.h"
-#include "guided/mode_table.h"
+#include "model/number_format.h"
+#include "model/report_lines.h"
 
 // Every equation is evaluated in the order in which it is published, with
 // the C library's pow in double precision.
@@ -70,7 +68,7 @@ namespace {
 constexpr double adult_age = 18.0;
 constexpr double youngest_ekfc_age = 2.0;
 
-void average(FORMULA_CONTEXT& context, CALCULATION_RECORD& record) {
+double average(FORMULA_CONTEXT& context, CALCULATION_RECORD& record) {
   const SEX sex = sex_of(record);
   record.gfr_creatinine =
       ckid_u25_creatinine(record.age, sex, record.height_cm,
@@ -89,18 +87,17 @@ void average(FORMULA_CONTEXT& context, CALCULATION_RECORD& record) {
       kidney_report_line("eGFR, average", record.gfr, "mL/min/1.73m²") +
       kidney_text_line("GFR category", context.category_text) +
       std::string(report_line_break);
+  return record.gfr;
 }
 
 }  // namespace
 
-void children_kidney_function_formula(const MODE_ROW& row,
-                                      FORMULA_CONTEXT& context,
-                                      CALCULATION_RECORD& record) {
-  const auto& parameters = std::get<CHILD_KIDNEY_PARAMETERS>(row.parameters);
+double children_kidney_function_formula(
+    const CHILD_KIDNEY_PARAMETERS& parameters, FORMULA_CONTEXT& context,
+    CALCULATION_RECORD& record) {
   switch (parameters.equation) {
     case CHILD_EQUATION::ckid_u25_average:
-      average(context, record);
-      return;
+      return average(context, record);
     case CHILD_EQUATION::bedside_schwartz:
       record.gfr = bedside_schwartz(
           record.height_cm, creatinine_in_mg_dl(creatinine_mg_dl, record));
@@ -130,4 +127,5 @@ void children_kidney_function_formula(const MODE_ROW& row,
   record.report_text = (age_entered ? egfr_report_lines(record.gfr, record.age)
                                     : egfr_report_lines(record.gfr)) +
                        std::string(report_line_break);
+  return record.gfr;
 }

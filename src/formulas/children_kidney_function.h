@@ -7,8 +7,8 @@
 #pragma once
 
 #include "formulas/glomerular_filtration_rate.h"
-#include "guided/calculation_record.h"
-#include "guided/formula_context.h"
+#include "model/calculation_record.h"
+#include "model/formula_context.h"
 
 enum class CHILD_EQUATION {
   bedside_schwartz,
@@ -35,6 +35,7 @@ double ekfc_cystatin_c(double age, double scys_mg_l);
 
 // Runs the equation of the row's CHILD_KIDNEY_PARAMETERS on the record's
 // inputs, stores the results and writes result_text and report_text.
-void children_kidney_function_formula(const MODE_ROW& row,
-                                      FORMULA_CONTEXT& context,
-                                      CALCULATION_RECORD& record);
+// Returns the eGFR.
+double children_kidney_function_formula(
+    const CHILD_KIDNEY_PARAMETERS& parameters, FORMULA_CONTEXT& context,
+    CALCULATION_RECORD& record);

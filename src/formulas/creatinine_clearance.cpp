@@ -2,17 +2,18 @@
 #include "formulas/creatinine_clearance.h"
 
 #include <string>
-#include <variant>
 
-#include "app/text_routines.h"
-#include "formulas/report_lines.h"
-#include "guided/mode_table.h"
+#include "model/number_format.h"
+#include "model/report_lines.h"
 
+// Cockcroft & Gault 1976 in these modes' own order of evaluation, which
+// their results depend on to the last bit; the kidney-function modes compute
+// it in theirs (cockcroft_gault in formulas/kidney_function.cpp).
 // No input is checked: a zero creatinine gives an infinite or NaN clearance
 // and an age above 140 a negative one, shown as they are.
-void creatinine_clearance_formula(const MODE_ROW& mode_row, FORMULA_CONTEXT&,
-                                  CALCULATION_RECORD& record) {
-  const auto& row = std::get<CLEARANCE_PARAMETERS>(mode_row.parameters);
+double creatinine_clearance_formula(const CLEARANCE_PARAMETERS& row,
+                                    FORMULA_CONTEXT&,
+                                    CALCULATION_RECORD& record) {
   const double numerator =
       (140.0 - record.age) * record.weight_kg * row.sex_factor;
   const double denominator =
@@ -23,4 +24,5 @@ void creatinine_clearance_formula(const MODE_ROW& mode_row, FORMULA_CONTEXT&,
       labelled("Creatinine Clearance", record.result_text, "mL/min") +
       std::string(report_line_break) + std::string(report_line_break) +
       std::string(row.normal_range);
+  return record.creatinine_clearance;
 }

@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "guided/calculation_record.h"
-#include "guided/formula_context.h"
+#include "model/calculation_record.h"
+#include "model/formula_context.h"
 
 // Cockcroft & Gault 1976: (140 − age) × weight × sex factor over the serum
 // creatinine × creatinine factor. The mg/dL rows use the published 72; the
@@ -25,5 +25,7 @@ inline constexpr std::string_view male_clearance_range =
 inline constexpr std::string_view female_clearance_range =
     "(Normal Range : 88 - 128 (mL/min))";
 
-void creatinine_clearance_formula(const MODE_ROW& row, FORMULA_CONTEXT& context,
-                                  CALCULATION_RECORD& record);
+// Returns the clearance.
+double creatinine_clearance_formula(const CLEARANCE_PARAMETERS& parameters,
+                                    FORMULA_CONTEXT& context,
+                                    CALCULATION_RECORD& record);

@@ -3,10 +3,9 @@
 
 #include <cmath>
 #include <string>
-#include <variant>
 
-#include "app/text_routines.h"
-#include "guided/mode_table.h"
+#include "formulas/body_surface_area.h"
+#include "model/number_format.h"
 
 namespace {
 
@@ -16,15 +15,19 @@ constexpr double percent = 100.0;
 
 // The measured clearance, urine creatinine × urine volume over serum
 // creatinine × time, normalised to 1.73 m² by the body surface area of
-// DuBois & DuBois 1916 (0.007184 × W ^ 0.425 × H ^ 0.725). The factors are
-// multiplied in a fixed order so that the three modes agree to the last bit.
+// DuBois & DuBois 1916 (formulas/body_surface_area.h). The factors are
+// multiplied in a fixed order so that the three modes agree to the last bit;
+// that order is why the area is written out here rather than taken from
+// dubois_body_surface_area.
 double measured_clearance(const DOSING_PARAMETERS& row,
                           const CALCULATION_RECORD& record) {
   const double numerator = record.*row.urine_output *
                            record.urine_creatinine_mg_dl * reference_surface_m2;
   const double denominator =
-      std::pow(record.weight_kg, 0.425) * record.serum_creatinine_mg_dl *
-      std::pow(record.height_cm, 0.725) * 0.007184 * row.minutes;
+      std::pow(record.weight_kg, dubois_weight_exponent) *
+      record.serum_creatinine_mg_dl *
+      std::pow(record.height_cm, dubois_height_exponent) * dubois_coefficient *
+      row.minutes;
   return numerator / denominator;
 }
 
@@ -35,9 +38,9 @@ double measured_clearance(const DOSING_PARAMETERS& row,
 // multiplied by Q or the interval divided by it. A clearance at or above
 // normal gives Q = 1: the equation says nothing about raising a dose. With Q
 // = 0 (anuria and a drug excreted only unchanged) no dose is possible.
-void drug_dosing_formula(const MODE_ROW& mode_row, FORMULA_CONTEXT& context,
-                         CALCULATION_RECORD& record) {
-  const auto& row = std::get<DOSING_PARAMETERS>(mode_row.parameters);
+double drug_dosing_formula(const DOSING_PARAMETERS& row,
+                           FORMULA_CONTEXT& context,
+                           CALCULATION_RECORD& record) {
   record.creatinine_clearance = measured_clearance(row, record);
   const bool at_least_normal = record.creatinine_clearance >= normal_clearance;
   const double lost_function =
@@ -72,4 +75,5 @@ void drug_dosing_formula(const MODE_ROW& mode_row, FORMULA_CONTEXT& context,
       format_number(record.normal_dose) + "\r\n" +
       "Dosing interval for normal kidney patients : " +
       format_number(record.normal_interval) + "\r\n";
+  return record.adjusted_dose;
 }

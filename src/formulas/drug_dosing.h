@@ -4,8 +4,8 @@
 // urine output.
 #pragma once
 
-#include "guided/calculation_record.h"
-#include "guided/formula_context.h"
+#include "model/calculation_record.h"
+#include "model/formula_context.h"
 
 // The urine output slot of a mode and the minutes of its time base; the
 // per-minute mode multiplies by 1, which changes no value.
@@ -14,5 +14,7 @@ struct DOSING_PARAMETERS {
   double minutes;
 };
 
-void drug_dosing_formula(const MODE_ROW& row, FORMULA_CONTEXT& context,
-                         CALCULATION_RECORD& record);
+// Returns the adjusted dose.
+double drug_dosing_formula(const DOSING_PARAMETERS& parameters,
+                           FORMULA_CONTEXT& context,
+                           CALCULATION_RECORD& record);

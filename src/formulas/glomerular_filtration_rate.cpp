@@ -6,10 +6,8 @@
 #include <limits>
 #include <string>
 #include <string_view>
-#include <variant>
 
-#include "app/text_routines.h"
-#include "guided/mode_table.h"
+#include "model/number_format.h"
 
 namespace {
 
@@ -48,9 +46,8 @@ bool holds(const GFR_STAGE& stage, double gfr) {
 
 // The factors are applied in the order of the equation, so that every mode
 // agrees to the last bit with the same evaluation elsewhere.
-void gfr_formula(const MODE_ROW& mode_row, FORMULA_CONTEXT& context,
-                 CALCULATION_RECORD& record) {
-  const auto& row = std::get<GFR_PARAMETERS>(mode_row.parameters);
+double gfr_formula(const GFR_PARAMETERS& row, FORMULA_CONTEXT& context,
+                   CALCULATION_RECORD& record) {
   const MDRD_COEFFICIENTS& race = *row.race;
   const double creatinine =
       record.*row.creatinine.slot / row.creatinine.per_mg_dl;
@@ -69,4 +66,5 @@ void gfr_formula(const MODE_ROW& mode_row, FORMULA_CONTEXT& context,
   record.result_text = format_number(gfr);
   record.report_text = "GFR : " + record.result_text + context.category_text +
                        context.line_break + context.line_break;
+  return gfr;
 }

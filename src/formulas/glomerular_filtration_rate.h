@@ -6,8 +6,8 @@
 
 #include <optional>
 
-#include "guided/calculation_record.h"
-#include "guided/formula_context.h"
+#include "model/calculation_record.h"
+#include "model/formula_context.h"
 
 // The MDRD equation, GFR = C × creatinine ^ a × age ^ b × race factor ×
 // female factor, in the four-variable form of Levey et al. (MDRD study 1999;
@@ -50,5 +50,6 @@ struct GFR_PARAMETERS {
   CREATININE_UNIT creatinine;
 };
 
-void gfr_formula(const MODE_ROW& row, FORMULA_CONTEXT& context,
-                 CALCULATION_RECORD& record);
+// Returns the GFR.
+double gfr_formula(const GFR_PARAMETERS& parameters, FORMULA_CONTEXT& context,
+                   CALCULATION_RECORD& record);

@@ -5,13 +5,11 @@
 #include <cmath>
 #include <limits>
 #include <string>
-#include <variant>
 
-#include "app/text_routines.h"
-#include "app/units.h"
 #include "formulas/kidney_function.h"
-#include "formulas/report_lines.h"
-#include "guided/mode_table.h"
+#include "model/number_format.h"
+#include "model/report_lines.h"
+#include "model/units.h"
 
 // Every equation is evaluated in the order in which it is published, factor
 // by factor from the left, with the C library's pow and log in double
@@ -97,8 +95,9 @@ constexpr std::string_view cystatin_c_at_or_below_0 =
 
 constexpr double not_computed = std::numeric_limits<double>::quiet_NaN();
 
-void adult_creatinine(const JAPANESE_KIDNEY_PARAMETERS& parameters,
-                      FORMULA_CONTEXT& context, CALCULATION_RECORD& record) {
+double adult_creatinine(const JAPANESE_KIDNEY_PARAMETERS& parameters,
+                        FORMULA_CONTEXT& context, CALCULATION_RECORD& record) {
+  double result = 0.0;
   record.gfr =
       jsn_creatinine(record.age, sex_of(record),
                      creatinine_in_mg_dl(parameters.creatinine, record));
@@ -111,18 +110,21 @@ void adult_creatinine(const JAPANESE_KIDNEY_PARAMETERS& parameters,
     record.bsa_dubois =
         dubois_body_surface_area(record.weight_kg, record.height_cm);
     record.gfr_not_indexed = not_indexed_egfr(record.gfr, record.bsa_dubois);
-    record.result_text = format_number(record.gfr_not_indexed);
+    result = record.gfr_not_indexed;
     report += kidney_report_line("Body Surface Area (DuBois)",
                                  record.bsa_dubois, "m²") +
               kidney_report_line("eGFR, not indexed", record.gfr_not_indexed,
                                  "mL/min");
   } else {
-    record.result_text = format_number(record.gfr);
+    result = record.gfr;
   }
+  record.result_text = format_number(result);
   record.report_text = report + std::string(report_line_break);
+  return result;
 }
 
-void adult_cystatin_c(FORMULA_CONTEXT& context, CALCULATION_RECORD& record) {
+FORMULA_RESULT adult_cystatin_c(FORMULA_CONTEXT& context,
+                                CALCULATION_RECORD& record) {
   record.gfr =
       jsn_cystatin_c(record.age, sex_of(record), record.serum_cystatin_c_mg_l);
   context.category_text =
@@ -131,7 +133,7 @@ void adult_cystatin_c(FORMULA_CONTEXT& context, CALCULATION_RECORD& record) {
     record.result_text = format_number(record.gfr);
     record.report_text = egfr_report_lines(record.gfr, record.age) +
                          std::string(report_line_break);
-    return;
+    return record.gfr;
   }
   // No number below 0 is a GFR: the report says where the value lies and the
   // input line stays empty.
@@ -141,10 +143,12 @@ void adult_cystatin_c(FORMULA_CONTEXT& context, CALCULATION_RECORD& record) {
       kidney_text_line("GFR category", context.category_text) +
       std::string(report_line_break);
   context.cautions.emplace_back(cystatin_c_at_or_below_0);
+  return std::nullopt;
 }
 
-void child_creatinine(const JAPANESE_KIDNEY_PARAMETERS& parameters,
-                      FORMULA_CONTEXT& context, CALCULATION_RECORD& record) {
+FORMULA_RESULT child_creatinine(const JAPANESE_KIDNEY_PARAMETERS& parameters,
+                                FORMULA_CONTEXT& context,
+                                CALCULATION_RECORD& record) {
   const SEX sex = sex_of(record);
   const bool infant = parameters.equation == JAPANESE_EQUATION::jspn_infants;
   if (!infant && sex == SEX::female &&
@@ -159,7 +163,7 @@ void child_creatinine(const JAPANESE_KIDNEY_PARAMETERS& parameters,
         kidney_text_line("GFR category", "not computed") +
         std::string(report_line_break);
     context.cautions.emplace_back(female_not_computed);
-    return;
+    return std::nullopt;
   }
   record.reference_creatinine =
       jspn_reference_creatinine(sex, record.height_cm);
@@ -167,7 +171,7 @@ void child_creatinine(const JAPANESE_KIDNEY_PARAMETERS& parameters,
     // Outside the heights the hard limits allow.
     context.no_result =
         "the reference creatinine polynomial gives 0 or below at this height.";
-    return;
+    return std::nullopt;
   }
   const double egfr =
       jspn_egfr(record.reference_creatinine,
@@ -193,25 +197,23 @@ void child_creatinine(const JAPANESE_KIDNEY_PARAMETERS& parameters,
   }
   record.result_text = format_number(record.gfr);
   record.report_text = report + std::string(report_line_break);
+  return record.gfr;
 }
 
 }  // namespace
 
-void japanese_kidney_function_formula(const MODE_ROW& row,
-                                      FORMULA_CONTEXT& context,
-                                      CALCULATION_RECORD& record) {
-  const auto& parameters = std::get<JAPANESE_KIDNEY_PARAMETERS>(row.parameters);
+FORMULA_RESULT japanese_kidney_function_formula(
+    const JAPANESE_KIDNEY_PARAMETERS& parameters, FORMULA_CONTEXT& context,
+    CALCULATION_RECORD& record) {
   switch (parameters.equation) {
     case JAPANESE_EQUATION::jsn_creatinine:
     case JAPANESE_EQUATION::jsn_creatinine_not_indexed:
-      adult_creatinine(parameters, context, record);
-      return;
+      return adult_creatinine(parameters, context, record);
     case JAPANESE_EQUATION::jsn_cystatin_c:
-      adult_cystatin_c(context, record);
-      return;
+      return adult_cystatin_c(context, record);
     case JAPANESE_EQUATION::jspn_children:
     case JAPANESE_EQUATION::jspn_infants:
-      child_creatinine(parameters, context, record);
-      return;
+      return child_creatinine(parameters, context, record);
   }
+  return std::nullopt;
 }

@@ -10,8 +10,8 @@
 #pragma once
 
 #include "formulas/glomerular_filtration_rate.h"
-#include "guided/calculation_record.h"
-#include "guided/formula_context.h"
+#include "model/calculation_record.h"
+#include "model/formula_context.h"
 
 enum class JAPANESE_EQUATION {
   jsn_creatinine,
@@ -44,6 +44,8 @@ double jspn_infant_age_factor(double age_months);
 
 // Runs the equation of the row's JAPANESE_KIDNEY_PARAMETERS on the record's
 // inputs, stores the results and writes result_text and report_text.
-void japanese_kidney_function_formula(const MODE_ROW& row,
-                                      FORMULA_CONTEXT& context,
-                                      CALCULATION_RECORD& record);
+// Returns the eGFR the report ends on, or nothing where the report shows
+// none.
+FORMULA_RESULT japanese_kidney_function_formula(
+    const JAPANESE_KIDNEY_PARAMETERS& parameters, FORMULA_CONTEXT& context,
+    CALCULATION_RECORD& record);

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/text_routines.h"
-#include "app/units.h"
-#include "formulas/report_lines.h"
+#include "model/number_format.h"
+#include "model/report_lines.h"
+#include "model/units.h"
 
 namespace {
 
@@ -125,8 +125,8 @@ std::string limit_lines(const CALCULATION_RECORD& record,
 
 // The calculation of both modes, from the height in centimetres and the
 // weight in kilograms.
-void kaup_formula(FORMULA_CONTEXT& context, CALCULATION_RECORD& record,
-                  double height_cm, double weight_kg, const KAUP_UNITS& units) {
+void kaup_report(FORMULA_CONTEXT& context, CALCULATION_RECORD& record,
+                 double height_cm, double weight_kg, const KAUP_UNITS& units) {
   const double height_term = std::pow(height_cm / centimetres_per_metre, 2);
   record.kaup_index = weight_kg / height_term;
   const KAUP_AGE_ROW& row = age_row(record.age);
@@ -152,17 +152,23 @@ void kaup_formula(FORMULA_CONTEXT& context, CALCULATION_RECORD& record,
 
 }  // namespace
 
-void kaup_metric(const MODE_ROW&, FORMULA_CONTEXT& context,
-                 CALCULATION_RECORD& record) {
-  kaup_formula(context, record, record.height_cm, record.weight_kg,
-               metric_units);
-}
-
-// The whole height in inches replaces the entered inches part and is shown in
-// the report; the metric height and weight are working values only.
-void kaup_feet_inches(const MODE_ROW&, FORMULA_CONTEXT& context,
-                      CALCULATION_RECORD& record) {
-  record.height_in = record.height_ft * inches_per_foot + record.height_in;
-  kaup_formula(context, record, record.height_in * centimetres_per_inch,
-               record.weight_lb * kilograms_per_pound, imperial_units);
+// Feet and inches become the whole height in inches, which replaces the
+// entered inches part and is shown in the report; the metric height and
+// weight are working values only.
+double kaup_formula(const KAUP_PARAMETERS& parameters, FORMULA_CONTEXT& context,
+                    CALCULATION_RECORD& record) {
+  switch (parameters.height) {
+    case HEIGHT_ENTRY::centimetres:
+      kaup_report(context, record, record.height_cm, record.weight_kg,
+                  metric_units);
+      break;
+    case HEIGHT_ENTRY::feet_and_inches:
+      record.height_in = record.height_ft * inches_per_foot + record.height_in;
+      [[fallthrough]];
+    case HEIGHT_ENTRY::inches:
+      kaup_report(context, record, record.height_in * centimetres_per_inch,
+                  record.weight_lb * kilograms_per_pound, imperial_units);
+      break;
+  }
+  return record.kaup_index;
 }

@@ -3,10 +3,14 @@
 // depend on the age in months.
 #pragma once
 
-#include "guided/calculation_record.h"
-#include "guided/formula_context.h"
+#include "model/calculation_record.h"
+#include "model/formula_context.h"
+#include "model/units.h"
 
-void kaup_metric(const MODE_ROW&, FORMULA_CONTEXT& context,
-                 CALCULATION_RECORD& record);
-void kaup_feet_inches(const MODE_ROW&, FORMULA_CONTEXT& context,
-                      CALCULATION_RECORD& record);
+struct KAUP_PARAMETERS {
+  HEIGHT_ENTRY height;
+};
+
+// Returns the Kaup index.
+double kaup_formula(const KAUP_PARAMETERS& parameters, FORMULA_CONTEXT& context,
+                    CALCULATION_RECORD& record);

@@ -5,12 +5,10 @@
 #include <array>
 #include <cmath>
 #include <string>
-#include <variant>
 
-#include "app/text_routines.h"
-#include "app/units.h"
-#include "formulas/report_lines.h"
-#include "guided/mode_table.h"
+#include "model/number_format.h"
+#include "model/report_lines.h"
+#include "model/units.h"
 
 // Every equation is evaluated in the order in which it is published, factor
 // by factor from the left, with the C library's pow in double precision, so
@@ -147,17 +145,15 @@ double adjusted_body_weight(double ideal_kg, double actual_kg) {
   return ideal_kg + 0.4 * (actual_kg - ideal_kg);
 }
 
-// Cockcroft & Gault, Nephron 1976;16:31–41.
+// Cockcroft & Gault, Nephron 1976;16:31–41. The creatinine clearance modes
+// compute the same equation in their own order (formulas/
+// creatinine_clearance.cpp), whose last bits differ from these; each keeps
+// its order so that its results stay exactly as they are.
 double cockcroft_gault(double age, SEX sex, double weight_kg,
                        double scr_mg_dl) {
   double clearance = (140.0 - age) * weight_kg / (72.0 * scr_mg_dl);
   if (is_female(sex)) clearance *= 0.85;
   return clearance;
-}
-
-// DuBois & DuBois 1916 on kilograms and centimetres.
-double dubois_body_surface_area(double weight_kg, double height_cm) {
-  return 0.007184 * std::pow(weight_kg, 0.425) * std::pow(height_cm, 0.725);
 }
 
 double not_indexed_egfr(double egfr, double body_surface_area) {
@@ -274,9 +270,9 @@ double indexed_egfr(const KIDNEY_FUNCTION_PARAMETERS& parameters,
                                  creatinine_in_mg_dl(parameters, record));
 }
 
-void dosing_weights_clearance(const KIDNEY_FUNCTION_PARAMETERS& parameters,
-                              FORMULA_CONTEXT& context,
-                              CALCULATION_RECORD& record) {
+double dosing_weights_clearance(const KIDNEY_FUNCTION_PARAMETERS& parameters,
+                                FORMULA_CONTEXT& context,
+                                CALCULATION_RECORD& record) {
   const SEX sex = sex_of(record);
   const double creatinine = creatinine_in_mg_dl(parameters, record);
   record.ideal_body_weight = devine_ideal_body_weight(sex, record.height_cm);
@@ -312,16 +308,16 @@ void dosing_weights_clearance(const KIDNEY_FUNCTION_PARAMETERS& parameters,
         " kg): use the clearance with the actual weight; the adjusted body "
         "weight has no meaning here.");
   }
+  return record.creatinine_clearance;
 }
 
 }  // namespace
 
-void kidney_function_formula(const MODE_ROW& row, FORMULA_CONTEXT& context,
-                             CALCULATION_RECORD& record) {
-  const auto& parameters = std::get<KIDNEY_FUNCTION_PARAMETERS>(row.parameters);
+double kidney_function_formula(const KIDNEY_FUNCTION_PARAMETERS& parameters,
+                               FORMULA_CONTEXT& context,
+                               CALCULATION_RECORD& record) {
   if (parameters.equation == KIDNEY_EQUATION::cockcroft_gault_dosing_weights) {
-    dosing_weights_clearance(parameters, context, record);
-    return;
+    return dosing_weights_clearance(parameters, context, record);
   }
   record.gfr = indexed_egfr(parameters, record);
   context.category_text =
@@ -339,9 +335,10 @@ void kidney_function_formula(const MODE_ROW& row, FORMULA_CONTEXT& context,
                          kidney_report_line("eGFR, not indexed",
                                             record.gfr_not_indexed, "mL/min") +
                          std::string(report_line_break);
-    return;
+    return record.gfr_not_indexed;
   }
   record.result_text = format_number(record.gfr);
   record.report_text = egfr_report_lines(record.gfr, record.age) +
                        std::string(report_line_break);
+  return record.gfr;
 }

@@ -10,9 +10,10 @@
 #include <string>
 #include <string_view>
 
+#include "formulas/body_surface_area.h"
 #include "formulas/glomerular_filtration_rate.h"
-#include "guided/calculation_record.h"
-#include "guided/formula_context.h"
+#include "model/calculation_record.h"
+#include "model/formula_context.h"
 
 enum class KIDNEY_EQUATION {
   ckd_epi_2021_creatinine,
@@ -53,9 +54,6 @@ double devine_ideal_body_weight(SEX sex, double height_cm);
 double adjusted_body_weight(double ideal_kg, double actual_kg);
 double cockcroft_gault(double age, SEX sex, double weight_kg, double scr_mg_dl);
 
-// DuBois & DuBois body surface area (m²), and an eGFR per 1.73 m² turned
-// into mL/min for that body.
-double dubois_body_surface_area(double weight_kg, double height_cm);
 double not_indexed_egfr(double egfr, double body_surface_area);
 
 // The KDIGO 2024 GFR category of an eGFR as the report shows it, "G3a
@@ -87,5 +85,7 @@ double creatinine_in_mg_dl(CREATININE_UNIT creatinine,
 // Runs the equation of the row's KIDNEY_FUNCTION_PARAMETERS on the record's
 // inputs (sex as stored by the sex prompt: 0 male, 1 female), stores the
 // results and writes result_text and report_text.
-void kidney_function_formula(const MODE_ROW& row, FORMULA_CONTEXT& context,
-                             CALCULATION_RECORD& record);
+// Returns the eGFR or clearance the report ends on.
+double kidney_function_formula(const KIDNEY_FUNCTION_PARAMETERS& parameters,
+                               FORMULA_CONTEXT& context,
+                               CALCULATION_RECORD& record);

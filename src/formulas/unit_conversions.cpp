@@ -3,11 +3,9 @@
 
 #include <string>
 #include <string_view>
-#include <variant>
 
-#include "app/text_routines.h"
-#include "formulas/report_lines.h"
-#include "guided/mode_table.h"
+#include "model/number_format.h"
+#include "model/report_lines.h"
 
 namespace {
 
@@ -34,18 +32,16 @@ double convert(const CONVERSION_PARAMETERS& row, double x,
   return x;
 }
 
-namespace {}  // namespace
-
 // Nothing is checked: a molecular weight of 0 gives an infinite or NaN
 // result, shown as it is. The result is not stored in the record.
-void conversion_formula(const MODE_ROW& mode_row, FORMULA_CONTEXT&,
-                        CALCULATION_RECORD& record) {
-  const auto& row = std::get<CONVERSION_PARAMETERS>(mode_row.parameters);
+double conversion_formula(const CONVERSION_PARAMETERS& row, FORMULA_CONTEXT&,
+                          CALCULATION_RECORD& record) {
   if (row.fixed_molecular_weight) {
     record.molecular_weight = *row.fixed_molecular_weight;
   }
   const double x = record.*row.input;
-  record.result_text = format_number(convert(row, x, record.molecular_weight));
+  const double converted = convert(row, x, record.molecular_weight);
+  record.result_text = format_number(converted);
 
   const std::string& result = record.result_text;
   const bool molar = is_molar(row.operation);
@@ -67,4 +63,5 @@ void conversion_formula(const MODE_ROW& mode_row, FORMULA_CONTEXT&,
               with_unit(result, row.result_unit) + line_break;
   }
   record.report_text = report;
+  return converted;
 }

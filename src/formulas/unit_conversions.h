@@ -9,8 +9,8 @@
 #include <optional>
 #include <string_view>
 
-#include "guided/calculation_record.h"
-#include "guided/formula_context.h"
+#include "model/calculation_record.h"
+#include "model/formula_context.h"
 
 // Molecular weights in g/mol, stored in the record and shown in the report.
 // mg/dL × 10000 / (g/mol) is µmol/L; mg/dL × 10 / (g/mol) is mmol/L.
@@ -47,5 +47,6 @@ struct CONVERSION_PARAMETERS {
 double convert(const CONVERSION_PARAMETERS& conversion, double x,
                double molecular_weight);
 
-void conversion_formula(const MODE_ROW& row, FORMULA_CONTEXT& context,
-                        CALCULATION_RECORD& record);
+// Returns the converted value.
+double conversion_formula(const CONVERSION_PARAMETERS& parameters,
+                          FORMULA_CONTEXT& context, CALCULATION_RECORD& record);

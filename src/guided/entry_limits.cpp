@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "app/text_routines.h"
-#include "app/units.h"
 #include "guided/mode_table.h"
+#include "model/units.h"
 
 namespace {
 
@@ -225,11 +225,11 @@ std::optional<std::string> blood_loss_weight_unit(
     const CALCULATION_RECORD& record, double unit) {
   // Stored unit 0.0 is kilograms; the weight limit for pounds is the
   // weight prompt's own.
-  constexpr double heaviest_kilograms = 700.0;
-  if (unit == 0.0 && record.weight_entered > heaviest_kilograms) {
+  if (unit == 0.0 && !weight_kg_limit.range.holds(record.weight_entered)) {
     return "Weight " + format_number(record.weight_entered) +
-           " kilograms is not possible: the weight must be above 0 up to 700 "
-           "kilograms.\r\nWas it entered in pounds?";
+           " kilograms is not possible: the weight must be " +
+           weight_kg_limit.range.text() +
+           " kilograms.\r\nWas it entered in pounds?";
   }
   return std::nullopt;
 }

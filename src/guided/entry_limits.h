@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "guided/calculation_record.h"
+#include "model/calculation_record.h"
 
 struct MODE_ROW;
 struct PROMPT;
@@ -79,6 +79,11 @@ struct FLOW_RANGE {
 // message when the value is refused, or nothing.
 using ENTRY_CHECK = std::optional<std::string> (*)(
     const CALCULATION_RECORD& record, double value);
+
+// The weight of any patient in kilograms: the weight prompts' limit, and the
+// allowable blood loss's limit once its weight is known to be in kilograms.
+inline constexpr HARD_LIMIT weight_kg_limit{
+    {0.0, false, 700.0, true}, {}, "was it entered in grams or pounds?"};
 
 // The message for a refused entry, or nothing when the prompt takes it.
 std::optional<std::string> refusal(const PROMPT& prompt,

@@ -1,12 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The single entry from the guided engine into the formulas: runs the formula
-// of the current mode on the record and returns the window to idle.
+// that a mode's parameters name on the record.
 #pragma once
 
-#include "guided/calculation_record.h"
-#include "guided/formula_context.h"
+#include "model/calculation_record.h"
+#include "model/formula_context.h"
 
-// For a mode without a formula (31, 32, or outside 0..45) it calls nothing
-// and leaves mode and step unchanged.
-FORMULA_CONTEXT formula_dispatch(int& mode, int& step,
+struct MODE_ROW;
+
+// What the formula made of the record: its scratch texts and the result it
+// returned.
+struct FORMULA_OUTCOME {
+  FORMULA_CONTEXT context;
+  FORMULA_RESULT result;
+};
+
+FORMULA_OUTCOME formula_dispatch(const MODE_ROW& row,
                                  CALCULATION_RECORD& record);

@@ -62,16 +62,17 @@ void append_report_end(LOG_CONTROL& log, const std::vector<std::string>& notes,
   log.insert_lines(log.line_count(), method_lines);
 }
 
-// Why a calculation shows no result: the formula's own reason, or a value
-// anywhere in the report that is not a finite number (drug dosing's
+// Why a calculation shows no result: the formula's own reason, or a result or
+// a value anywhere in the report that is not a finite number (drug dosing's
 // clearance as well as its dose), or a result that is negative, which no
 // quantity of a prompted calculation can be. One-shot conversions keep no
-// limits on their result.
+// limits on their result. A report that stands without a result is judged
+// by its values alone.
 std::string no_result_reason(const MODE_ROW& row,
-                             const FORMULA_CONTEXT& context,
+                             const FORMULA_OUTCOME& outcome,
                              const CALCULATION_RECORD& record) {
-  if (!context.no_result.empty()) return context.no_result;
-  const double result = parse_number(record.result_text);
+  if (!outcome.context.no_result.empty()) return outcome.context.no_result;
+  const double result = outcome.result.value_or(0.0);
   if (!std::isfinite(result) || shows_non_finite_value(record.report_text)) {
     return "these entries do not give a finite value.";
   }
@@ -143,10 +144,11 @@ bool QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::finish_calculation(
     const MODE_ROW& row, const std::string& report_start) {
   // The entries are judged before the formula, which may convert them.
   std::vector<std::string> cautions = entry_cautions(row, record_);
-  const FORMULA_CONTEXT context = formula_dispatch(mode_, step_, record_);
+  const FORMULA_OUTCOME outcome = formula_dispatch(row, record_);
+  const FORMULA_CONTEXT& context = outcome.context;
   mode_ = idle_mode;
   step_ = idle_step;
-  const std::string no_result = no_result_reason(row, context, record_);
+  const std::string no_result = no_result_reason(row, outcome, record_);
   // A result that no kidney gives, then the formula's cautions and notes,
   // speak of the result.
   std::vector<std::string> notes;

@@ -3,12 +3,10 @@
 
 #include <array>
 #include <limits>
+#include <stdexcept>
 
 #include "app/fixed_texts.h"
-#include "app/units.h"
-#include "formulas/body_mass_index.h"
-#include "formulas/body_surface_area.h"
-#include "formulas/kaup_index.h"
+#include "model/units.h"
 
 namespace {
 
@@ -19,13 +17,14 @@ constexpr std::array<CHOICE, 2> sex_choices = {{
     {2.0, 1.0, "Female"},
 }};
 // The patient type is stored as the code that the blood loss formula tests.
-constexpr std::array<CHOICE, 5> patient_type_choices = {{
-    {1.0, 28.0, fixed_text::patient_type_names[0]},
-    {2.0, 29.0, fixed_text::patient_type_names[1]},
-    {3.0, 27.0, fixed_text::patient_type_names[2]},
-    {4.0, 25.0, fixed_text::patient_type_names[3]},
-    {5.0, 26.0, fixed_text::patient_type_names[4]},
-}};
+constexpr std::array<CHOICE, patient_types.size()> patient_type_choices = [] {
+  std::array<CHOICE, patient_types.size()> choices{};
+  for (std::size_t i = 0; i < patient_types.size(); ++i) {
+    choices[i] = {patient_types[i].entry, patient_types[i].code,
+                  patient_types[i].name};
+  }
+  return choices;
+}();
 constexpr std::array<CHOICE, 2> weight_unit_choices = {{
     {1.0, 1.0, fixed_text::weight_unit_names[1]},
     {2.0, 0.0, fixed_text::weight_unit_names[0]},
@@ -39,8 +38,6 @@ constexpr double no_end = std::numeric_limits<double>::infinity();
 
 constexpr HARD_LIMIT height_cm_limit{{20.0, true, 300.0, true},
                                      "was it entered in metres?"};
-constexpr HARD_LIMIT weight_kg_limit{
-    {0.0, false, 700.0, true}, {}, "was it entered in grams or pounds?"};
 constexpr HARD_LIMIT weight_lb_limit{{0.0, false, 1550.0, true}};
 constexpr HARD_LIMIT feet_limit{
     {0.0, true, 9.0, true}, {}, "was it entered in inches?"};
@@ -669,7 +666,7 @@ std::vector<MODE_ROW> build_mode_table() {
                     .plausible = usual_haematocrit,
                     .check = &lowest_haematocrit}},
        .marked_lines = {1, 2},
-       .formula = &allowable_blood_loss_formula,
+       .parameters = BLOOD_LOSS_PARAMETERS{},
        .type_weights = patient_type_weights,
        .slug = "abl",
        .method = blood_loss_method},
@@ -682,7 +679,8 @@ std::vector<MODE_ROW> build_mode_table() {
        .item_text = "BMI (UNIVERSAL) (CM , KG)",
        .prompts = {enter_height_cm, enter_weight_kg},
        .marked_lines = {1, 2},
-       .formula = &bmi_universal_metric,
+       .parameters =
+           BMI_PARAMETERS{BMI_TABLE::universal, HEIGHT_ENTRY::centimetres},
        .body_size = BODY_SIZE::centimetres_kilograms,
        .slug = "bmi-cm-kg",
        .method = bmi_universal_method},
@@ -693,7 +691,8 @@ std::vector<MODE_ROW> build_mode_table() {
        .item_text = "BMI (JAPAN) (CM , KG)",
        .prompts = {enter_height_cm, enter_weight_kg},
        .marked_lines = {1, 2},
-       .formula = &bmi_japan_metric,
+       .parameters =
+           BMI_PARAMETERS{BMI_TABLE::japanese, HEIGHT_ENTRY::centimetres},
        .body_size = BODY_SIZE::centimetres_kilograms,
        .slug = "bmi-japan-cm-kg",
        .method = bmi_japan_method},
@@ -706,7 +705,8 @@ std::vector<MODE_ROW> build_mode_table() {
                    inches_part_prompt("Enter Height (inches)"),
                    weight_lb_prompt("Enter Weight (lbs)")},
        .marked_lines = {1, 2},
-       .formula = &bmi_universal_feet_inches,
+       .parameters =
+           BMI_PARAMETERS{BMI_TABLE::universal, HEIGHT_ENTRY::feet_and_inches},
        .body_size = BODY_SIZE::feet_inches_pounds,
        .slug = "bmi-ft-in-lb",
        .method = bmi_universal_method},
@@ -725,7 +725,7 @@ std::vector<MODE_ROW> build_mode_table() {
                                        "was it entered in centimetres?"}},
                    weight_lb_prompt("Enter Weight (lbs)")},
        .marked_lines = {1, 2},
-       .formula = &bmi_universal_inches,
+       .parameters = BMI_PARAMETERS{BMI_TABLE::universal, HEIGHT_ENTRY::inches},
        .body_size = BODY_SIZE::inches_pounds,
        .slug = "bmi-in-lb",
        .method = bmi_universal_method},
@@ -742,7 +742,7 @@ std::vector<MODE_ROW> build_mode_table() {
        .prompts = {height_cm, weight_kg},
        .marked_lines = {1, 11, 12},
        .shortened_title_line = "MODE : Body Surface Area (BSA)",
-       .formula = &bsa_metric,
+       .parameters = BSA_PARAMETERS{HEIGHT_ENTRY::centimetres},
        .body_size = BODY_SIZE::centimetres_kilograms,
        .slug = "bsa-cm-kg",
        .method = bsa_method},
@@ -757,7 +757,7 @@ std::vector<MODE_ROW> build_mode_table() {
        .prompts = {height_feet, height_inches, weight_lbs},
        .marked_lines = {1, 11, 12},
        .shortened_title_line = "MODE : Body Surface Area (BSA)",
-       .formula = &bsa_feet_inches,
+       .parameters = BSA_PARAMETERS{HEIGHT_ENTRY::feet_and_inches},
        .body_size = BODY_SIZE::feet_inches_pounds,
        .slug = "bsa-ft-in-lb",
        .method = bsa_method},
@@ -774,7 +774,6 @@ std::vector<MODE_ROW> build_mode_table() {
                        enter_weight_kg,
                        {{35.0, true, no_end, false}, nadler_light, {}})},
        .marked_lines = {1, 2},
-       .formula = &blood_volume_formula,
        .parameters =
            BLOOD_VOLUME_PARAMETERS{convert_from_metric, &R::height_cm,
                                    "centimeters", &R::weight_kg, "kilograms"},
@@ -794,7 +793,6 @@ std::vector<MODE_ROW> build_mode_table() {
                        weight_lb_prompt("Enter Weight (Pounds)"),
                        {{77.0, true, no_end, false}, nadler_light, {}})},
        .marked_lines = {1, 2},
-       .formula = &blood_volume_formula,
        .parameters =
            BLOOD_VOLUME_PARAMETERS{join_feet_and_inches, &R::height_in,
                                    "inches", &R::weight_lb, "pounds"},
@@ -810,7 +808,7 @@ std::vector<MODE_ROW> build_mode_table() {
                     "Weight : kilograms)",
        .prompts = {age_months, height_cm, weight_kg},
        .marked_lines = {1},
-       .formula = &kaup_metric,
+       .parameters = KAUP_PARAMETERS{HEIGHT_ENTRY::centimetres},
        .body_size = BODY_SIZE::centimetres_kilograms,
        .growth = GROWTH_CHECK{AGE_UNIT::months, false},
        .slug = "kaup-cm-kg",
@@ -824,7 +822,7 @@ std::vector<MODE_ROW> build_mode_table() {
        .prompts = {age_months, height_feet, height_inches,
                    weight_lb_prompt("Weight (pounds)")},
        .marked_lines = {1, 2},
-       .formula = &kaup_feet_inches,
+       .parameters = KAUP_PARAMETERS{HEIGHT_ENTRY::feet_and_inches},
        .body_size = BODY_SIZE::feet_inches_pounds,
        .growth = GROWTH_CHECK{AGE_UNIT::months, false},
        .slug = "kaup-ft-in-lb",
@@ -838,7 +836,6 @@ std::vector<MODE_ROW> build_mode_table() {
                     "Male) (kg , mg/dL)",
        .prompts = {age_years_cockcroft_gault, weight_kg, serum_mg_dl},
        .marked_lines = {1},
-       .formula = &creatinine_clearance_formula,
        .parameters = CLEARANCE_PARAMETERS{1.0, &R::serum_creatinine_mg_dl, 72.0,
                                           male_clearance_range},
        .result_limits = clearance_limit(cockcroft_gault_mg_dl_slip),
@@ -852,7 +849,6 @@ std::vector<MODE_ROW> build_mode_table() {
                     "Female) (kg , mg/dL)",
        .prompts = {age_years_cockcroft_gault, weight_kg, serum_mg_dl},
        .marked_lines = {1},
-       .formula = &creatinine_clearance_formula,
        .parameters = CLEARANCE_PARAMETERS{0.85, &R::serum_creatinine_mg_dl,
                                           72.0, female_clearance_range},
        .result_limits = clearance_limit(cockcroft_gault_mg_dl_slip),
@@ -866,7 +862,6 @@ std::vector<MODE_ROW> build_mode_table() {
                     "Male) (kg , µmol/L)",
        .prompts = {age_years_cockcroft_gault, weight_kg, serum_umol_l},
        .marked_lines = {1},
-       .formula = &creatinine_clearance_formula,
        .parameters = CLEARANCE_PARAMETERS{1.23, &R::serum_creatinine_umol_l,
                                           1.0, male_clearance_range},
        .result_limits = clearance_limit(cockcroft_gault_umol_l_slip),
@@ -880,7 +875,6 @@ std::vector<MODE_ROW> build_mode_table() {
                     "Female) (kg , µmol/L)",
        .prompts = {age_years_cockcroft_gault, weight_kg, serum_umol_l},
        .marked_lines = {1},
-       .formula = &creatinine_clearance_formula,
        .parameters = CLEARANCE_PARAMETERS{1.04, &R::serum_creatinine_umol_l,
                                           1.0, female_clearance_range},
        .result_limits = clearance_limit(cockcroft_gault_umol_l_slip),
@@ -896,7 +890,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .item_text = "MDRD (Sex : Male , Race : Black , Serum Creatinine mg/dL)",
        .prompts = {age_years_mdrd, serum_mg_dl},
        .marked_lines = {1},
-       .formula = &gfr_formula,
        .parameters = GFR_PARAMETERS{SEX::male, &mdrd_black, creatinine_mg_dl},
        .result_limits = gfr_limit("GFR", creatinine_mg_dl),
        .slug = "gfr-male-black-mgdl",
@@ -909,7 +902,6 @@ std::vector<MODE_ROW> build_mode_table() {
            "MDRD (Sex : Female , Race : Black , Serum Creatinine mg/dL)",
        .prompts = {age_years_mdrd, serum_mg_dl},
        .marked_lines = {1},
-       .formula = &gfr_formula,
        .parameters = GFR_PARAMETERS{SEX::female, &mdrd_black, creatinine_mg_dl},
        .result_limits = gfr_limit("GFR", creatinine_mg_dl),
        .slug = "gfr-female-black-mgdl",
@@ -922,7 +914,6 @@ std::vector<MODE_ROW> build_mode_table() {
            "MDRD (Sex : Male , Race : Black , Serum Creatinine µmol/L)",
        .prompts = {age_years_mdrd, serum_umol_l},
        .marked_lines = {1},
-       .formula = &gfr_formula,
        .parameters = GFR_PARAMETERS{SEX::male, &mdrd_black, creatinine_umol_l},
        .result_limits = gfr_limit("GFR", creatinine_umol_l),
        .slug = "gfr-male-black-umol",
@@ -935,7 +926,6 @@ std::vector<MODE_ROW> build_mode_table() {
            "MDRD (Sex : Female , Race : Black , Serum Creatinine µmol/L)",
        .prompts = {age_years_mdrd, serum_umol_l},
        .marked_lines = {1},
-       .formula = &gfr_formula,
        .parameters =
            GFR_PARAMETERS{SEX::female, &mdrd_black, creatinine_umol_l},
        .result_limits = gfr_limit("GFR", creatinine_umol_l),
@@ -949,7 +939,6 @@ std::vector<MODE_ROW> build_mode_table() {
            "MDRD (Sex : Male , Race : Japanese , Serum Creatinine mg/dL)",
        .prompts = {age_years_mdrd, serum_mg_dl},
        .marked_lines = {1},
-       .formula = &gfr_formula,
        .parameters =
            GFR_PARAMETERS{SEX::male, &mdrd_japanese, creatinine_mg_dl},
        .result_limits = gfr_limit("GFR", creatinine_mg_dl),
@@ -963,7 +952,6 @@ std::vector<MODE_ROW> build_mode_table() {
            "MDRD (Sex : Female , Race : Japanese , Serum Creatinine mg/dL)",
        .prompts = {age_years_mdrd, serum_mg_dl},
        .marked_lines = {1},
-       .formula = &gfr_formula,
        .parameters =
            GFR_PARAMETERS{SEX::female, &mdrd_japanese, creatinine_mg_dl},
        .result_limits = gfr_limit("GFR", creatinine_mg_dl),
@@ -977,7 +965,6 @@ std::vector<MODE_ROW> build_mode_table() {
            "MDRD (Sex : Male , Race : Japanese , Serum Creatinine µmol/L)",
        .prompts = {age_years_mdrd, serum_umol_l},
        .marked_lines = {1},
-       .formula = &gfr_formula,
        .parameters =
            GFR_PARAMETERS{SEX::male, &mdrd_japanese, creatinine_umol_l},
        .result_limits = gfr_limit("GFR", creatinine_umol_l),
@@ -991,7 +978,6 @@ std::vector<MODE_ROW> build_mode_table() {
            "MDRD (Sex : Female , Race : Japanese , Serum Creatinine µmol/L)",
        .prompts = {age_years_mdrd, serum_umol_l},
        .marked_lines = {1},
-       .formula = &gfr_formula,
        .parameters =
            GFR_PARAMETERS{SEX::female, &mdrd_japanese, creatinine_umol_l},
        .result_limits = gfr_limit("GFR", creatinine_umol_l),
@@ -1005,7 +991,6 @@ std::vector<MODE_ROW> build_mode_table() {
            "MDRD (Sex : Male , Race : Chinese , Serum Creatinine mg/dL)",
        .prompts = {age_years_mdrd, serum_mg_dl},
        .marked_lines = {1},
-       .formula = &gfr_formula,
        .parameters = GFR_PARAMETERS{SEX::male, &mdrd_chinese, creatinine_mg_dl},
        .result_limits = gfr_limit("GFR", creatinine_mg_dl),
        .slug = "gfr-male-chinese-mgdl",
@@ -1018,7 +1003,6 @@ std::vector<MODE_ROW> build_mode_table() {
            "MDRD (Sex : Female , Race : Chinese , Serum Creatinine mg/dL)",
        .prompts = {age_years_mdrd, serum_mg_dl},
        .marked_lines = {1},
-       .formula = &gfr_formula,
        .parameters =
            GFR_PARAMETERS{SEX::female, &mdrd_chinese, creatinine_mg_dl},
        .result_limits = gfr_limit("GFR", creatinine_mg_dl),
@@ -1032,7 +1016,6 @@ std::vector<MODE_ROW> build_mode_table() {
            "MDRD (Sex : Male , Race : Chinese , Serum Creatinine µmol/L)",
        .prompts = {age_years_mdrd, serum_umol_l},
        .marked_lines = {1},
-       .formula = &gfr_formula,
        .parameters =
            GFR_PARAMETERS{SEX::male, &mdrd_chinese, creatinine_umol_l},
        .result_limits = gfr_limit("GFR", creatinine_umol_l),
@@ -1046,7 +1029,6 @@ std::vector<MODE_ROW> build_mode_table() {
            "MDRD (Sex : Female , Race : Chinese , Serum Creatinine µmol/L)",
        .prompts = {age_years_mdrd, serum_umol_l},
        .marked_lines = {1},
-       .formula = &gfr_formula,
        .parameters =
            GFR_PARAMETERS{SEX::female, &mdrd_chinese, creatinine_umol_l},
        .result_limits = gfr_limit("GFR", creatinine_umol_l),
@@ -1059,7 +1041,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .item_text = "MDRD (Sex : Male , Race : Other , Serum Creatinine mg/dL)",
        .prompts = {age_years_mdrd, serum_mg_dl},
        .marked_lines = {1},
-       .formula = &gfr_formula,
        .parameters = GFR_PARAMETERS{SEX::male, &mdrd_other, creatinine_mg_dl},
        .result_limits = gfr_limit("GFR", creatinine_mg_dl),
        .slug = "gfr-male-other-mgdl",
@@ -1072,7 +1053,6 @@ std::vector<MODE_ROW> build_mode_table() {
            "MDRD (Sex : Female , Race : Other , Serum Creatinine mg/dL)",
        .prompts = {age_years_mdrd, serum_mg_dl},
        .marked_lines = {1},
-       .formula = &gfr_formula,
        .parameters = GFR_PARAMETERS{SEX::female, &mdrd_other, creatinine_mg_dl},
        .result_limits = gfr_limit("GFR", creatinine_mg_dl),
        .slug = "gfr-female-other-mgdl",
@@ -1085,7 +1065,6 @@ std::vector<MODE_ROW> build_mode_table() {
            "MDRD (Sex : Male , Race : Other , Serum Creatinine µmol/L)",
        .prompts = {age_years_mdrd, serum_umol_l},
        .marked_lines = {1},
-       .formula = &gfr_formula,
        .parameters = GFR_PARAMETERS{SEX::male, &mdrd_other, creatinine_umol_l},
        .result_limits = gfr_limit("GFR", creatinine_umol_l),
        .slug = "gfr-male-other-umol",
@@ -1098,7 +1077,6 @@ std::vector<MODE_ROW> build_mode_table() {
            "MDRD (Sex : Female , Race : Other , Serum Creatinine µmol/L)",
        .prompts = {age_years_mdrd, serum_umol_l},
        .marked_lines = {1},
-       .formula = &gfr_formula,
        .parameters =
            GFR_PARAMETERS{SEX::female, &mdrd_other, creatinine_umol_l},
        .result_limits = gfr_limit("GFR", creatinine_umol_l),
@@ -1114,7 +1092,6 @@ std::vector<MODE_ROW> build_mode_table() {
            urine_output("Urine output per minute (mL)", 12,
                         &R::urine_output_per_minute, "mL/min", 1.0)),
        .marked_lines = {1, 2, 3},
-       .formula = &drug_dosing_formula,
        .parameters = DOSING_PARAMETERS{&R::urine_output_per_minute, 1.0},
        .body_size = BODY_SIZE::centimetres_kilograms,
        .result_limits = clearance_limit(
@@ -1131,7 +1108,6 @@ std::vector<MODE_ROW> build_mode_table() {
            urine_output("Urine output per hour (mL)", 13,
                         &R::urine_output_per_hour, "mL/h", 60.0)),
        .marked_lines = {1, 2, 3},
-       .formula = &drug_dosing_formula,
        .parameters = DOSING_PARAMETERS{&R::urine_output_per_hour, 60.0},
        .body_size = BODY_SIZE::centimetres_kilograms,
        .result_limits = clearance_limit(
@@ -1148,7 +1124,6 @@ std::vector<MODE_ROW> build_mode_table() {
                                                    14, &R::urine_output_per_day,
                                                    "mL/day", 1440.0)),
        .marked_lines = {1, 2, 3},
-       .formula = &drug_dosing_formula,
        .parameters = DOSING_PARAMETERS{&R::urine_output_per_day, 1440.0},
        .body_size = BODY_SIZE::centimetres_kilograms,
        .result_limits = clearance_limit(dosing_creatinine_slip),
@@ -1163,7 +1138,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .item_text = "CKD-EPI 2021 Creatinine (mg/dL)",
        .prompts = {age_years_ckd_epi, select_sex, serum_mg_dl},
        .marked_lines = {1, 2},
-       .formula = &kidney_function_formula,
        .parameters =
            KIDNEY_FUNCTION_PARAMETERS{KIDNEY_EQUATION::ckd_epi_2021_creatinine,
                                       creatinine_mg_dl},
@@ -1177,7 +1151,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .item_text = "CKD-EPI 2021 Creatinine (µmol/L)",
        .prompts = {age_years_ckd_epi, select_sex, serum_umol_l},
        .marked_lines = {1, 2},
-       .formula = &kidney_function_formula,
        .parameters =
            KIDNEY_FUNCTION_PARAMETERS{KIDNEY_EQUATION::ckd_epi_2021_creatinine,
                                       creatinine_umol_l},
@@ -1191,7 +1164,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .item_text = "CKD-EPI 2012 Cystatin C (mg/L)",
        .prompts = {age_years_ckd_epi, select_sex, serum_cystatin_c},
        .marked_lines = {1, 2},
-       .formula = &kidney_function_formula,
        .parameters =
            KIDNEY_FUNCTION_PARAMETERS{KIDNEY_EQUATION::ckd_epi_2012_cystatin_c},
        .result_limits = cystatin_c_limit(),
@@ -1205,7 +1177,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .prompts = {age_years_ckd_epi, select_sex, serum_mg_dl,
                    serum_cystatin_c},
        .marked_lines = {1, 2},
-       .formula = &kidney_function_formula,
        .parameters =
            KIDNEY_FUNCTION_PARAMETERS{
                KIDNEY_EQUATION::ckd_epi_2021_creatinine_cystatin_c,
@@ -1221,7 +1192,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .prompts = {age_years_ckd_epi, select_sex, serum_umol_l,
                    serum_cystatin_c},
        .marked_lines = {1, 2},
-       .formula = &kidney_function_formula,
        .parameters =
            KIDNEY_FUNCTION_PARAMETERS{
                KIDNEY_EQUATION::ckd_epi_2021_creatinine_cystatin_c,
@@ -1236,7 +1206,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .item_text = "EKFC Creatinine (mg/dL)",
        .prompts = {age_years_ekfc, select_sex, serum_mg_dl},
        .marked_lines = {1, 2},
-       .formula = &kidney_function_formula,
        .parameters =
            KIDNEY_FUNCTION_PARAMETERS{KIDNEY_EQUATION::ekfc_creatinine,
                                       creatinine_mg_dl},
@@ -1250,7 +1219,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .item_text = "EKFC Creatinine (µmol/L)",
        .prompts = {age_years_ekfc, select_sex, serum_umol_l},
        .marked_lines = {1, 2},
-       .formula = &kidney_function_formula,
        .parameters =
            KIDNEY_FUNCTION_PARAMETERS{KIDNEY_EQUATION::ekfc_creatinine,
                                       creatinine_umol_l},
@@ -1264,7 +1232,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .item_text = "CKiD U25 Creatinine, Children (cm , mg/dL)",
        .prompts = {age_years_ckid_u25, select_sex, height_cm, serum_mg_dl},
        .marked_lines = {1, 2},
-       .formula = &kidney_function_formula,
        .parameters =
            KIDNEY_FUNCTION_PARAMETERS{KIDNEY_EQUATION::ckid_u25_creatinine,
                                       creatinine_mg_dl},
@@ -1282,7 +1249,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .prompts = {age_years_cockcroft_gault, select_sex, height_cm_devine,
                    weight_kg, serum_mg_dl},
        .marked_lines = {4, 5, 6},
-       .formula = &kidney_function_formula,
        .parameters =
            KIDNEY_FUNCTION_PARAMETERS{
                KIDNEY_EQUATION::cockcroft_gault_dosing_weights,
@@ -1300,7 +1266,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .prompts = {age_years_ckd_epi, select_sex, height_cm, weight_kg,
                    serum_mg_dl},
        .marked_lines = {1, 4},
-       .formula = &kidney_function_formula,
        .parameters =
            KIDNEY_FUNCTION_PARAMETERS{KIDNEY_EQUATION::ckd_epi_2021_not_indexed,
                                       creatinine_mg_dl},
@@ -1320,7 +1285,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .title = "JSN eGFRcreat, Japanese Adults (Serum Creatinine mg/dL) ",
        .prompts = {age_years_jsn_creatinine, select_sex, serum_mg_dl},
        .marked_lines = {1, 2},
-       .formula = &japanese_kidney_function_formula,
        .parameters =
            JAPANESE_KIDNEY_PARAMETERS{JAPANESE_EQUATION::jsn_creatinine,
                                       creatinine_mg_dl},
@@ -1335,7 +1299,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .title = "JSN eGFRcreat, Japanese Adults (Serum Creatinine µmol/L) ",
        .prompts = {age_years_jsn_creatinine, select_sex, serum_umol_l},
        .marked_lines = {1, 2},
-       .formula = &japanese_kidney_function_formula,
        .parameters =
            JAPANESE_KIDNEY_PARAMETERS{JAPANESE_EQUATION::jsn_creatinine,
                                       creatinine_umol_l},
@@ -1352,7 +1315,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .prompts = {age_years_jsn_creatinine, select_sex, height_cm, weight_kg,
                    serum_mg_dl},
        .marked_lines = {1, 4},
-       .formula = &japanese_kidney_function_formula,
        .parameters =
            JAPANESE_KIDNEY_PARAMETERS{
                JAPANESE_EQUATION::jsn_creatinine_not_indexed, creatinine_mg_dl},
@@ -1371,7 +1333,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .title = "JSN eGFRcys, Japanese Adults (Serum Cystatin C mg/L) ",
        .prompts = {age_years_jsn_cystatin_c, select_sex, serum_cystatin_c},
        .marked_lines = {1, 2},
-       .formula = &japanese_kidney_function_formula,
        .parameters =
            JAPANESE_KIDNEY_PARAMETERS{JAPANESE_EQUATION::jsn_cystatin_c},
        .result_limits = cystatin_c_limit(),
@@ -1387,7 +1348,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .prompts = {age_years_jspn, select_sex, height_cm_jspn_children,
                    serum_mg_dl},
        .marked_lines = {2, 3},
-       .formula = &japanese_kidney_function_formula,
        .parameters =
            JAPANESE_KIDNEY_PARAMETERS{JAPANESE_EQUATION::jspn_children,
                                       creatinine_mg_dl},
@@ -1406,7 +1366,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .prompts = {age_months_jspn, select_sex, height_cm_jspn_infants,
                    with_age_in_months(serum_mg_dl)},
        .marked_lines = {3},
-       .formula = &japanese_kidney_function_formula,
        .parameters = JAPANESE_KIDNEY_PARAMETERS{JAPANESE_EQUATION::jspn_infants,
                                                 creatinine_mg_dl},
        .body_size = BODY_SIZE::centimetres,
@@ -1423,7 +1382,6 @@ std::vector<MODE_ROW> build_mode_table() {
                 "Creatinine mg/dL) ",
        .prompts = {height_cm_bedside_schwartz, without_age_limit(serum_mg_dl)},
        .marked_lines = {1, 2},
-       .formula = &children_kidney_function_formula,
        .parameters = CHILD_KIDNEY_PARAMETERS{CHILD_EQUATION::bedside_schwartz},
        .result_limits = gfr_limit("eGFR", creatinine_mg_dl),
        .slug = "egfr-schwartz-bedside-cm-mgdl",
@@ -1437,7 +1395,6 @@ std::vector<MODE_ROW> build_mode_table() {
                 "Cystatin C mg/L) ",
        .prompts = {age_years_ckid_u25, select_sex, serum_cystatin_c},
        .marked_lines = {1, 2},
-       .formula = &children_kidney_function_formula,
        .parameters =
            CHILD_KIDNEY_PARAMETERS{CHILD_EQUATION::ckid_u25_cystatin_c},
        .result_limits = cystatin_c_limit(),
@@ -1454,7 +1411,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .prompts = {age_years_ckid_u25, select_sex, height_cm, serum_mg_dl,
                    serum_cystatin_c},
        .marked_lines = {3, 4},
-       .formula = &children_kidney_function_formula,
        .parameters = CHILD_KIDNEY_PARAMETERS{CHILD_EQUATION::ckid_u25_average},
        .body_size = BODY_SIZE::centimetres,
        .growth = GROWTH_CHECK{AGE_UNIT::years, true},
@@ -1472,7 +1428,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .title = "EKFC Cystatin C, 2 to 100 Years (Serum Cystatin C mg/L) ",
        .prompts = {age_years_ekfc, serum_cystatin_c},
        .marked_lines = {1, 2},
-       .formula = &children_kidney_function_formula,
        .parameters = CHILD_KIDNEY_PARAMETERS{CHILD_EQUATION::ekfc_cystatin_c},
        .result_limits = cystatin_c_limit(),
        .slug = "egfr-ekfc-cys",
@@ -1489,7 +1444,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .title = "POUNDS TO KILOGRAMS (LBS -> KG)",
        .family = MODE_FAMILY::one_shot,
        .direct_selection = true,
-       .formula = &conversion_formula,
        .parameters =
            CONVERSION_PARAMETERS{&R::mass_lb, OPERATION::times_factor,
                                  kilograms_per_pound, std::nullopt,
@@ -1505,7 +1459,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .title = "KILOGRAMS TO POUNDS (KG -> LBS)",
        .family = MODE_FAMILY::one_shot,
        .direct_selection = true,
-       .formula = &conversion_formula,
        .parameters = CONVERSION_PARAMETERS{&R::mass_kg, OPERATION::over_factor,
                                            kilograms_per_pound, std::nullopt,
                                            "Kilograms -> Pounds",
@@ -1521,7 +1474,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .title = "INCHES TO CENTIMETERS (INCHES -> CENTIMETERS)",
        .family = MODE_FAMILY::one_shot,
        .direct_selection = true,
-       .formula = &conversion_formula,
        .parameters =
            CONVERSION_PARAMETERS{&R::length_in, OPERATION::times_factor,
                                  centimetres_per_inch, std::nullopt,
@@ -1537,7 +1489,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .title = "CENTIMETERS TO INCHES (CENTIMETERS -> INCHES)",
        .family = MODE_FAMILY::one_shot,
        .direct_selection = true,
-       .formula = &conversion_formula,
        .parameters =
            CONVERSION_PARAMETERS{
                &R::length_cm, OPERATION::over_factor, centimetres_per_inch,
@@ -1562,7 +1513,6 @@ std::vector<MODE_ROW> build_mode_table() {
                     .quantity = "Value",
                     .unit = "mg/dL",
                     .hard = HARD_LIMIT{{0.0, false, most_mg_dl, true}}}},
-       .formula = &conversion_formula,
        .parameters = CONVERSION_PARAMETERS{&R::value_mg_dl, OPERATION::to_molar,
                                            micromolar_scale, std::nullopt,
                                            "mg/dL -> µmol/L", "Conversion : ",
@@ -1586,7 +1536,6 @@ std::vector<MODE_ROW> build_mode_table() {
                     .quantity = "Value",
                     .unit = "µmol/L",
                     .hard = HARD_LIMIT{{0.0, false, most_umol_l, true}}}},
-       .formula = &conversion_formula,
        .parameters =
            CONVERSION_PARAMETERS{&R::value_umol_l, OPERATION::from_molar,
                                  micromolar_scale, std::nullopt,
@@ -1604,7 +1553,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .title = "GLUCOSE (mg/dL -> mmol/L)",
        .family = MODE_FAMILY::one_shot,
        .direct_selection = true,
-       .formula = &conversion_formula,
        .parameters =
            CONVERSION_PARAMETERS{
                &R::value_mg_dl, OPERATION::to_molar, millimolar_scale,
@@ -1620,7 +1568,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .title = "GLUCOSE (mmol/L -> mg/dL)",
        .family = MODE_FAMILY::one_shot,
        .direct_selection = true,
-       .formula = &conversion_formula,
        .parameters =
            CONVERSION_PARAMETERS{
                &R::value_mmol_l, OPERATION::from_molar, millimolar_scale,
@@ -1636,7 +1583,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .title = "CREATININE (mg/dL -> µmol/L)",
        .family = MODE_FAMILY::one_shot,
        .direct_selection = true,
-       .formula = &conversion_formula,
        .parameters =
            CONVERSION_PARAMETERS{
                &R::value_mg_dl, OPERATION::to_molar, micromolar_scale,
@@ -1652,7 +1598,6 @@ std::vector<MODE_ROW> build_mode_table() {
        .title = "CREATININE (µmol/L -> mg/dL)",
        .family = MODE_FAMILY::one_shot,
        .direct_selection = true,
-       .formula = &conversion_formula,
        .parameters =
            CONVERSION_PARAMETERS{
                &R::value_umol_l, OPERATION::from_molar, micromolar_scale,
@@ -1713,6 +1658,15 @@ const MODE_ROW* find_mode_by_slug(std::string_view slug) {
     if (row.slug == slug) return &row;
   }
   return nullptr;
+}
+
+const MODE_ROW& required_mode(std::string_view slug) {
+  const MODE_ROW* row = find_mode_by_slug(slug);
+  if (row == nullptr) {
+    throw std::logic_error("no calculation " + std::string(slug) +
+                           " in the mode table");
+  }
+  return *row;
 }
 
 std::string mode_header(const MODE_ROW& row) {

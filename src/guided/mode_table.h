@@ -15,17 +15,20 @@
 #include <vector>
 
 #include "formulas/blood_volume.h"
+#include "formulas/body_mass_index.h"
+#include "formulas/body_surface_area.h"
 #include "formulas/children_kidney_function.h"
 #include "formulas/creatinine_clearance.h"
 #include "formulas/drug_dosing.h"
 #include "formulas/glomerular_filtration_rate.h"
 #include "formulas/japanese_kidney_function.h"
+#include "formulas/kaup_index.h"
 #include "formulas/kidney_function.h"
 #include "formulas/unit_conversions.h"
-#include "guided/calculation_record.h"
 #include "guided/entry_limits.h"
-#include "guided/formula_context.h"
 #include "guided/patient_cautions.h"
+#include "model/calculation_record.h"
+#include "model/formula_context.h"
 
 enum class MODE_FAMILY {
   prompted,          // Each ENTER takes the next prompt's value.
@@ -64,12 +67,14 @@ struct PROMPT {
   ENTRY_CHECK check = nullptr;  // A limit set by an earlier entry.
 };
 
-// What differs between the modes of one formula family, for the family's
-// formula to read from the row; the families whose modes differ in code
-// rather than in data have none.
+// The formula of a mode and what differs between the modes of its family:
+// the alternative says which family's formula runs (formula_dispatch), and
+// its value is what that formula reads. Every alternative has a formula, or
+// the dispatch does not compile.
 using FAMILY_PARAMETERS =
-    std::variant<std::monostate, CLEARANCE_PARAMETERS, GFR_PARAMETERS,
-                 DOSING_PARAMETERS, BLOOD_VOLUME_PARAMETERS,
+    std::variant<BMI_PARAMETERS, BSA_PARAMETERS, KAUP_PARAMETERS,
+                 CLEARANCE_PARAMETERS, GFR_PARAMETERS, DOSING_PARAMETERS,
+                 BLOOD_VOLUME_PARAMETERS, BLOOD_LOSS_PARAMETERS,
                  CONVERSION_PARAMETERS, KIDNEY_FUNCTION_PARAMETERS,
                  JAPANESE_KIDNEY_PARAMETERS, CHILD_KIDNEY_PARAMETERS>;
 
@@ -96,8 +101,7 @@ struct MODE_ROW {
   std::vector<PROMPT> prompts = {};    // None for a one-shot conversion.
   std::vector<int> marked_lines = {};  // Prompt numbers marked at the end.
   std::string_view shortened_title_line = {};  // Replaces the title line.
-  FORMULA formula = nullptr;
-  FAMILY_PARAMETERS parameters = {};
+  FAMILY_PARAMETERS parameters;
   BODY_SIZE body_size = BODY_SIZE::none;
   // The second net: a child's size against its age, the blood-loss patient
   // type against the weight, a note at a body mass index of 30 or more, and
@@ -124,6 +128,10 @@ std::span<const MODE_ROW> mode_table();
 const MODE_ROW* find_mode(int mode);
 const MODE_ROW* find_mode_by_command(int command);
 const MODE_ROW* find_mode_by_slug(std::string_view slug);
+// The row of a slug that the program itself names, never one typed: a slug
+// missing from the table is a fault of the program, thrown as
+// std::logic_error rather than followed as a null row.
+const MODE_ROW& required_mode(std::string_view slug);
 
 // "\r\nMODE : " + title + "\r\n" + hint + "\r\n\r\n".
 std::string mode_header(const MODE_ROW& row);

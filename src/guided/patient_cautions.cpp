@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "app/text_routines.h"
-#include "app/units.h"
 #include "guided/growth_references.h"
 #include "guided/mode_table.h"
+#include "model/units.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "guided/calculation_record.h"
+#include "model/calculation_record.h"
 
 struct MODE_ROW;
 

@@ -33,7 +33,7 @@ void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::on_quick_unit(
   if (entry_.text().empty()) return;
   const std::optional<double> value = operand();
   if (!value) return;
-  const MODE_ROW& row = *find_mode_by_slug(conversion_slug(conversion));
+  const MODE_ROW& row = required_mode(conversion_slug(conversion));
   show_result(
       format_number(convert(std::get<CONVERSION_PARAMETERS>(row.parameters),
                             *value, record_.molecular_weight)));

@@ -391,17 +391,24 @@ TEST(guided_steps, selecting_and_calculating_keeps_the_keypad_chain) {
   EXPECT_EQ(c.input(), "30");
 }
 
-TEST(formula_dispatch, unassigned_modes_run_nothing) {
-  for (int unassigned : {31, 32, -1, 66}) {
-    SCOPED_TRACE(unassigned);
-    CALCULATION_RECORD record;
-    int mode = unassigned;
-    int step = 7;
-    formula_dispatch(mode, step, record);
-    EXPECT_EQ(mode, unassigned);
-    EXPECT_EQ(step, 7);
-    EXPECT_EQ(record.result_text, "");
-  }
+// The formula returns the number the input line shows, so that nothing reads
+// a result back from its text; a report that stands without a number returns
+// none.
+TEST(formula_dispatch, the_formula_returns_the_number_it_shows) {
+  CALCULATION_RECORD record;
+  record.height_cm = 170.0;
+  record.weight_kg = 70.0;
+  const FORMULA_OUTCOME bmi =
+      formula_dispatch(*find_mode_by_slug("bmi-cm-kg"), record);
+  EXPECT_EQ(bmi.result, std::optional<double>(record.bmi));
+  EXPECT_EQ(record.result_text, "24.2215");
+
+  record.age = 40.0;
+  record.serum_cystatin_c_mg_l = 30.0;  // Beyond the equation: below 0.
+  const FORMULA_OUTCOME cystatin =
+      formula_dispatch(*find_mode_by_slug("egfr-jsn-cys"), record);
+  EXPECT_FALSE(cystatin.result.has_value());
+  EXPECT_EQ(record.result_text, "");
 }
 
 TEST(formula_dispatch, a_second_calculation_shows_nothing_of_the_first) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <set>
+#include <stdexcept>
 
 #include "app/main_window.h"
 #include "resources/menus.h"
@@ -20,7 +21,6 @@ TEST(mode_table, holds_the_64_calculations_once_each) {
     EXPECT_TRUE(commands.insert(row.menu_130_command).second);
     EXPECT_TRUE(commands.insert(row.menu_131_command).second);
     EXPECT_TRUE(slugs.insert(row.slug).second);
-    EXPECT_NE(row.formula, nullptr);
   }
   EXPECT_EQ(modes.size(), 64u);
   EXPECT_EQ(*modes.begin(), 0);
@@ -60,6 +60,14 @@ TEST(mode_table, both_commands_of_a_mode_find_the_same_row) {
     EXPECT_EQ(find_mode_by_command(c.command_131),
               find_mode_by_command(c.command_130));
   }
+}
+
+// A slug the program names itself is looked up checked: a missing one is a
+// fault reported as such, never a null row followed.
+TEST(mode_table, a_required_slug_that_is_missing_throws) {
+  EXPECT_EQ(required_mode("kg-to-lb").mode,
+            find_mode_by_slug("kg-to-lb")->mode);
+  EXPECT_THROW(required_mode("kg-to-stone"), std::logic_error);
 }
 
 TEST(mode_table, titles_and_input_lists) {

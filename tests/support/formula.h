@@ -6,14 +6,20 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "guided/formula_dispatch.h"
 #include "guided/mode_table.h"
 
-inline void run_formula(std::string_view slug, FORMULA_CONTEXT& context,
-                        CALCULATION_RECORD& record) {
+// Returns what the formula returned.
+inline FORMULA_RESULT run_formula(std::string_view slug,
+                                  FORMULA_CONTEXT& context,
+                                  CALCULATION_RECORD& record) {
   const MODE_ROW* row = find_mode_by_slug(slug);
   if (row == nullptr) {
     throw std::invalid_argument("no calculation " + std::string(slug));
   }
-  row->formula(*row, context, record);
+  FORMULA_OUTCOME outcome = formula_dispatch(*row, record);
+  context = std::move(outcome.context);
+  return outcome.result;
 }

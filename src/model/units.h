@@ -2,6 +2,10 @@
 // Unit constants shared by the keypad, the guided engine and the formulas.
 #pragma once
 
+// How a mode takes the height, which decides the weight unit: centimetres
+// with kilograms; inches, or feet and inches, with pounds.
+enum class HEIGHT_ENTRY { centimetres, inches, feet_and_inches };
+
 inline constexpr double centimetres_per_inch = 2.54;
 // Kilograms per pound to six significant digits. Pounds are computed by
 // dividing by it, never by multiplying by a second constant, so that both

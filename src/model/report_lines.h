@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/text_routines.h"
+#include "model/number_format.h"
 
 inline constexpr std::string_view report_line_break = "\r\n";
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Scratch texts of one calculation: created by formula_dispatch, handed to the
-// formula, and discarded when the step routine returns.
+// Scratch texts of one calculation: created by the guided engine, handed to
+// the formula with the record, and discarded when the calculation is shown.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,11 +23,7 @@ struct FORMULA_CONTEXT {
   std::string no_result;
 };
 
-struct CALCULATION_RECORD;
-struct MODE_ROW;
-
-// Every formula has this shape: it takes its family's parameters from the
-// mode's row, reads its input slots, writes its result slots, and sets
-// result_text and report_text.
-using FORMULA = void (*)(const MODE_ROW& row, FORMULA_CONTEXT& context,
-                         CALCULATION_RECORD& record);
+// What a formula returns: the result it shows on the input line, or nothing
+// when its report stands without one (the input line is then left empty) or
+// when it gives no result (FORMULA_CONTEXT::no_result says why).
+using FORMULA_RESULT = std::optional<double>;

@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The number routines as the WebAssembly build compiles them, where the
 // standard library has no floating-point to_chars and from_chars and printf
-// and strtod stand in. The routines are compiled here a second time with the
-// feature-test macro withdrawn, and checked against the library's own forms.
-#include <charconv>
-#include <version>
-#undef __cpp_lib_to_chars
-#include "app/text_routines.cpp"
-
+// and strtod stand in. The routines are compiled into this test a second
+// time with QUELM_NO_FLOAT_CHARCONV, and checked against the library's own
+// forms.
 #include <gtest/gtest.h>
+
+#include <charconv>
 
 #include <cmath>
 #include <limits>
 #include <random>
+
+#include "model/number_format.h"
 
 namespace {
 
