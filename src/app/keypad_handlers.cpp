@@ -61,7 +61,7 @@ void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::on_operator(int op) {
   // An operator inside a guided entry would take the entry as its operand and
   // leave arithmetic armed behind the calculation. The arithmetic armed
   // before the calculation started stays armed and goes on with its result.
-  if (step_ != idle_step) {
+  if (session_.waiting()) {
     services_.show_message(fixed_text::finish_entry_first_text);
     return;
   }
@@ -77,7 +77,7 @@ void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::on_operator(int op) {
 
 void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::on_enter() {
   if (entry_.text().empty()) return;
-  if (step_ != idle_step) {
+  if (session_.waiting()) {
     step_routine();
     return;
   }

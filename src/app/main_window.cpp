@@ -9,8 +9,7 @@ QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW(
     : services_(window_services) {}
 
 bool QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::OnInitDialog() {
-  mode_ = idle_mode;
-  step_ = idle_step;
+  session_.abandon();
   chain_.start();
   output_log_.hint_copy = std::string(fixed_text::hint_text);
   // The dialog manager then gives the focus to the first tab stop, the log.
@@ -113,8 +112,6 @@ bool QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::on_command(int id) {
 std::string QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::broken_invariant() const {
   std::string broken = entry_.broken_invariant();
   if (broken.empty()) broken = chain_.broken_invariant();
-  if (broken.empty() && step_ == idle_step && mode_ != idle_mode) {
-    broken = "mode " + std::to_string(mode_) + " without a step";
-  }
+  if (broken.empty()) broken = session_.broken_invariant();
   return broken;
 }

@@ -18,20 +18,10 @@
 #include "app/log_control.h"
 #include "app/output_log.h"
 #include "app/window_services.h"
+#include "guided/guided_session.h"
 #include "keypad/arithmetic_chain.h"
 #include "keypad/input_entry.h"
 #include "model/calculation_record.h"
-
-struct MODE_ROW;
-struct PROMPT;
-
-// The values of step and mode while no guided calculation waits: the start
-// values, restored at the end of every calculation and by RESET. No prompt
-// has step code 1, so step == idle_step means that nothing is pending. The
-// idle mode is the number of the universal BMI mode as well; that is
-// harmless, since only step says whether a calculation waits.
-inline constexpr int idle_step = 1;
-inline constexpr int idle_mode = 1;
 
 enum class LOGARITHM { natural, common };
 enum class QUICK_UNIT { to_cm, to_kg, to_pounds, to_inches };
@@ -44,6 +34,12 @@ class QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW {
   // which runs the handler of a button or menu command and returns false
   // for a command the window does not handle (the application's).
   explicit QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW(WINDOW_SERVICES& services);
+  // One window per services: a copy's handlers would reach the original's
+  // platform.
+  QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW(
+      const QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW&) = delete;
+  QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW& operator=(
+      const QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW&) = delete;
   bool OnInitDialog();
   bool on_command(int id);
   // Runs the handler of an action; returns false for an action of the
@@ -79,7 +75,7 @@ class QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW {
   void copy_selected_area();
   void copy_result_only();
 
-  // guided/guided_steps.cpp: the guided calculations, from the selection
+  // app/guided_handlers.cpp: the guided calculations, from the selection
   // handler of a mode to its report, and BACK on an empty input line.
   void select_mode(int mode_number);
   void step_routine();
@@ -93,13 +89,13 @@ class QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW {
   int pending_operator() const { return chain_.pending_operator(); }
   double accumulator() const { return chain_.accumulator(); }
   bool holds_operand() const { return chain_.holds_operand(); }
-  int mode() const { return mode_; }
-  int step() const { return step_; }
-  const CALCULATION_RECORD& record() const { return record_; }
+  int mode() const { return session_.mode(); }
+  int step() const { return session_.step(); }
+  const CALCULATION_RECORD& record() const { return session_.record(); }
   // The cautions and notes of the last report, as written before the log
   // wraps them.
   const std::vector<std::string>& report_cautions() const {
-    return report_cautions_;
+    return session_.report_cautions();
   }
   const OUTPUT_LOG& output_log() const { return output_log_; }
   const LOG_CONTROL& log_control() const { return log_control_; }
@@ -120,28 +116,13 @@ class QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW {
   std::string broken_invariant() const;
 
  private:
-  // guided/guided_steps.cpp.
-  void run_step_routine(const MODE_ROW& row);
-  void prompted_step(const MODE_ROW& row);
-  void molecular_weight_step(const MODE_ROW& row);
-  void one_shot_conversion(const MODE_ROW& row);
+  // app/guided_handlers.cpp.
+  GUIDED_VIEW guided_view();
+  // Shows a guided event's outcome on the input line and announces it.
+  void show(GUIDED_OUTCOME outcome);
   // Drops a pending calculation: idle, the keypad's flags cleared, both
   // fields empty. The armed operation and the accumulator stay.
   void abandon_calculation();
-  // Runs the mode's formula, shows its result in the input line and
-  // report_text (after report_start) in the log with its marked lines, the
-  // cautions under the title line, the notes and the method at the end, and
-  // returns to idle. Entries that give no possible result leave the input
-  // line empty and a "No result" report.
-  bool finish_calculation(const MODE_ROW& row, const std::string& report_start);
-  // Marks the report's lines in the highlight colour, as the mode's family
-  // and row say.
-  void mark_report(const MODE_ROW& row);
-  // Stores an entry of the current prompt, or refuses it with a message
-  // and leaves the prompt waiting. Returns whether it was stored.
-  bool take_entry(const PROMPT& prompt, double value, double stored);
-  // Refuses the input line as an entry: the message, and an empty line.
-  void refuse_entry(std::string_view message);
 
   // app/keypad_handlers.cpp.
   // The input line as an operand: 0 when it is empty, its value when it is a
@@ -155,10 +136,7 @@ class QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW {
   INPUT_ENTRY entry_;
   ARITHMETIC_CHAIN chain_;
   OUTPUT_LOG output_log_;
-  int mode_ = idle_mode;
-  int step_ = idle_step;
-  CALCULATION_RECORD record_;
-  std::vector<std::string> report_cautions_;
+  GUIDED_SESSION session_;
   LOG_CONTROL log_control_;
   std::string announcement_;
   std::uint64_t announcement_count_ = 0;

@@ -36,5 +36,5 @@ void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::on_quick_unit(
   const MODE_ROW& row = required_mode(conversion_slug(conversion));
   show_result(
       format_number(convert(std::get<CONVERSION_PARAMETERS>(row.parameters),
-                            *value, record_.molecular_weight)));
+                            *value, session_.record().molecular_weight)));
 }
