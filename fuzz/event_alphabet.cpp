@@ -89,8 +89,12 @@ std::vector<ALPHABET_ENTRY> build_alphabet() {
       {{EVENT_KIND::select_log, 0}, EVENT_GROUP::selection, false});
   events.push_back(
       {{EVENT_KIND::clear_selection, 0}, EVENT_GROUP::selection, false});
+  // Of those, the menu bar's command alone: the right-click menu's twin
+  // selects the same row (both menus are compared for every mode by the
+  // guided tests), and with both the alphabet would outgrow one byte.
   for (int id : window_commands()) {
-    if (added_after_corpus(id)) {
+    if (added_after_corpus(id) &&
+        find_mode_by_command(id)->menu_130_command == id) {
       events.push_back({{EVENT_KIND::command, id}, EVENT_GROUP::menu, false});
     }
   }

@@ -85,12 +85,13 @@ COMMAND_LINE read_command_line(int argc, char** argv) {
   bool options_ended = false;
   for (int i = 1; i < argc; ++i) {
     const std::string word = argv[i];
-    const bool option = !options_ended && word.size() > 2 &&
-                        word.starts_with("--") &&
-                        std::isalpha(static_cast<unsigned char>(word[2]));
     if (options_ended) {
       line.words.push_back(word);
-    } else if (word == "--") {
+      continue;
+    }
+    const bool option = word.size() > 2 && word.starts_with("--") &&
+                        std::isalpha(static_cast<unsigned char>(word[2]));
+    if (word == "--") {
       options_ended = true;
     } else if (word == "--json") {
       line.json = true;

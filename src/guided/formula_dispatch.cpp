@@ -49,6 +49,12 @@ struct RUN_FORMULA {
   FORMULA_RESULT operator()(const CHILD_KIDNEY_PARAMETERS& p) const {
     return children_kidney_function_formula(p, context, record);
   }
+  FORMULA_RESULT operator()(const KIDNEY_RISK_PARAMETERS& p) const {
+    return kidney_risk_formula(p, context, record);
+  }
+  FORMULA_RESULT operator()(const DOSING_AND_FLUIDS_PARAMETERS& p) const {
+    return dosing_and_fluids_formula(p, context, record);
+  }
 };
 
 }  // namespace

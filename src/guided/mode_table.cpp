@@ -479,6 +479,243 @@ const PROMPT height_cm_bedside_schwartz = with_plausible(
                     "is outside the heights of children of 1 to 16 years the "
                     "bedside equation was derived in."});
 
+// The next steps after an eGFR, and the dosing and fluid calculations: two
+// popups after the Japan and Children ones, in the same group.
+constexpr std::string_view ckd_risk_popup = "CKD Risk and Acute Kidney Injury";
+constexpr std::string_view dosing_fluids_popup = "Dosing and Fluids";
+constexpr std::string_view far_below = "is far below the usual range.";
+constexpr std::string_view far_above = "is far above the usual range.";
+// An eGFR entered as it was reported, per 1.73 m².
+const PROMPT egfr_entered{
+    .text = "eGFR (mL/min/1.73m²)",
+    .step_code = 35,
+    .slot = &R::gfr,
+    .quantity = "eGFR",
+    .unit = "mL/min/1.73m²",
+    .hard = HARD_LIMIT{{0.0, false, 250.0, true}},
+    .plausible =
+        PLAUSIBLE_RANGE{{0.0, false, 150.0, true},
+                        {},
+                        "is far above the usual range (up to about 150)."}};
+// The KFRE was developed in CKD G3 to G5, eGFR 10 to 59 (Tangri 2011).
+const PROMPT egfr_kfre = with_plausible(
+    egfr_entered,
+    PLAUSIBLE_RANGE{{10.0, true, 60.0, false},
+                    "is below 10: outside the eGFR range of the KFRE "
+                    "development cohort (10 to 59); near kidney failure the "
+                    "question is the timing of kidney replacement therapy.",
+                    "is 60 or more: the KFRE was made for CKD G3 to G5 (eGFR "
+                    "below 60)."});
+// The KDIGO categories take an ACR of 0; the KFRE takes its logarithm.
+constexpr std::string_view acr_logarithm =
+    "the KFRE takes the logarithm: enter a value above 0, for a result below "
+    "the detection limit the limit itself.";
+PROMPT acr_prompt(std::string_view text, int step_code, RECORD_SLOT slot,
+                  std::string_view unit, double most, bool above_0,
+                  PLAUSIBLE_RANGE plausible) {
+  return {.text = text,
+          .step_code = step_code,
+          .slot = slot,
+          .quantity = "Urine albumin-to-creatinine ratio",
+          .unit = unit,
+          .hard = HARD_LIMIT{{0.0, !above_0, most, true},
+                             above_0 ? acr_logarithm : std::string_view{}},
+          .plausible = plausible};
+}
+constexpr PLAUSIBLE_RANGE usual_acr_mg_g{
+    {0.0, true, 10000.0, true},
+    {},
+    "is far above the usual range: check the unit."};
+constexpr PLAUSIBLE_RANGE usual_acr_mg_mmol{
+    {0.0, true, 1000.0, true},
+    {},
+    "is far above the usual range: was it entered in mg/g?"};
+constexpr std::string_view acr_mg_g_text =
+    "Urine Albumin-to-Creatinine Ratio (mg/g)";
+constexpr std::string_view acr_mg_mmol_text =
+    "Urine Albumin-to-Creatinine Ratio (mg/mmol)";
+const PROMPT acr_mg_g_kdigo = acr_prompt(
+    acr_mg_g_text, 36, &R::acr_mg_g, "mg/g", 30000.0, false, usual_acr_mg_g);
+const PROMPT acr_mg_mmol_kdigo =
+    acr_prompt(acr_mg_mmol_text, 37, &R::acr_mg_mmol, "mg/mmol", 3400.0, false,
+               usual_acr_mg_mmol);
+const PROMPT acr_mg_g_kfre = acr_prompt(acr_mg_g_text, 36, &R::acr_mg_g, "mg/g",
+                                        30000.0, true, usual_acr_mg_g);
+const PROMPT acr_mg_mmol_kfre =
+    acr_prompt(acr_mg_mmol_text, 37, &R::acr_mg_mmol, "mg/mmol", 3400.0, true,
+               usual_acr_mg_mmol);
+constexpr std::array<CHOICE, 2> region_choices = {{
+    {1.0, 1.0, "North America"},
+    {2.0, 0.0, "Other"},
+}};
+const PROMPT select_region{
+    .text = "Select Region (1:North America 2:Other)",
+    .step_code = 38,
+    .slot = &R::region,
+    .choices = region_choices,
+    .message =
+        "Select Region By Entering 1 or 2.\r\n(1:North America 2:Other)"};
+const PROMPT age_years_kfre = age_years_prompt(
+    age_years_limit,
+    adult_age("is below the adult population of the KFRE (18 years and "
+              "over)."));
+
+// The two creatinines of an AKI, each with the limits of a serum creatinine
+// in its unit; no age is asked.
+PROMPT creatinine_prompt(std::string_view text, int step_code, RECORD_SLOT slot,
+                         std::string_view quantity, bool umol_l) {
+  PROMPT prompt{.text = text,
+                .step_code = step_code,
+                .slot = slot,
+                .quantity = quantity,
+                .unit = umol_l ? "µmol/L" : "mg/dL"};
+  if (umol_l) {
+    prompt.hard = HARD_LIMIT{{0.0, false, 7072.0, true}};
+    prompt.plausible = PLAUSIBLE_RANGE{
+        {10.0, true, no_end, false},
+        "is far below the usual range: was it entered in mg/dL?",
+        {}};
+  } else {
+    prompt.hard = serum_mg_dl_limit;
+    prompt.plausible = serum_mg_dl.plausible;
+  }
+  return prompt;
+}
+// The serum creatinine of the fractional excretions: no age is asked, and in
+// µmol/L a value below 10 asks about the unit.
+const PROMPT serum_umol_l_without_age = with_plausible(
+    without_age_limit(serum_umol_l),
+    PLAUSIBLE_RANGE{{10.0, true, no_end, false},
+                    "is far below the usual range: was it entered in mg/dL?",
+                    {}});
+const PROMPT serum_sodium{
+    .text = "Serum Sodium (mmol/L)",
+    .step_code = 43,
+    .slot = &R::serum_sodium,
+    .quantity = "Serum sodium",
+    .unit = "mmol/L",
+    .hard = HARD_LIMIT{{80.0, true, 200.0, true}},
+    .plausible =
+        PLAUSIBLE_RANGE{{110.0, true, 170.0, true}, far_below, far_above}};
+const PROMPT urine_sodium{.text = "Urine Sodium (mmol/L)",
+                          .step_code = 44,
+                          .slot = &R::urine_sodium,
+                          .quantity = "Urine sodium",
+                          .unit = "mmol/L",
+                          .hard = HARD_LIMIT{{0.0, true, 400.0, true}}};
+const PROMPT urine_creatinine_mg_dl{
+    .text = "Urine Creatinine (mg/dL)",
+    .step_code = 10,
+    .slot = &R::urine_creatinine_mg_dl,
+    .quantity = "Urine creatinine",
+    .unit = "mg/dL",
+    .hard = HARD_LIMIT{{0.0, false, 1000.0, true}},
+    .plausible = PLAUSIBLE_RANGE{
+        {5.0, true, no_end, false},
+        "is far below the usual range: was it entered in mmol/L?",
+        {}}};
+const PROMPT urine_creatinine_mmol_l{
+    .text = "Urine Creatinine (mmol/L)",
+    .step_code = 45,
+    .slot = &R::urine_creatinine_mmol_l,
+    .quantity = "Urine creatinine",
+    .unit = "mmol/L",
+    .hard = HARD_LIMIT{{0.0, false, 100.0, true},
+                       {},
+                       "was it entered in mg/dL or µmol/L?"},
+    .plausible = PLAUSIBLE_RANGE{
+        {0.5, true, 40.0, true},
+        far_below,
+        "is far above the usual range: was it entered in mg/dL?"}};
+PROMPT urea_prompt(std::string_view text, int step_code, RECORD_SLOT slot,
+                   std::string_view quantity, std::string_view unit,
+                   double most, std::optional<double> usual_most) {
+  PROMPT prompt{.text = text,
+                .step_code = step_code,
+                .slot = slot,
+                .quantity = quantity,
+                .unit = unit,
+                .hard = HARD_LIMIT{{0.0, false, most, true}}};
+  if (usual_most) {
+    prompt.plausible =
+        PLAUSIBLE_RANGE{{0.0, false, *usual_most, true}, {}, far_above};
+  }
+  return prompt;
+}
+
+// A target AUC above the label ranges, a GFR too low for the label.
+const PROMPT target_auc{
+    .text = "Target AUC (mg/mL·min)",
+    .step_code = 50,
+    .slot = &R::target_auc,
+    .quantity = "Target AUC",
+    .unit = "mg/mL·min",
+    .hard = HARD_LIMIT{{0.0, false, 30.0, true}},
+    .plausible = PLAUSIBLE_RANGE{
+        {0.0, false, 7.0, true},
+        {},
+        "is above the target AUC ranges of the product labels (4 to 7 "
+        "mg/mL·min): check the protocol."}};
+const PROMPT gfr_not_indexed_entered{
+    .text = "GFR, not indexed (mL/min)",
+    .step_code = 51,
+    .slot = &R::gfr_not_indexed,
+    .quantity = "GFR",
+    .unit = "mL/min",
+    .hard = HARD_LIMIT{{0.0, false, 250.0, true}},
+    .plausible = PLAUSIBLE_RANGE{
+        {15.0, true, no_end, false},
+        "is below 15 mL/min: the label has too few data in severe kidney "
+        "impairment to recommend a dose; follow a specialist protocol.",
+        {}}};
+// Holliday and Segar drew their scheme for children up to about 70 kg.
+const PROMPT weight_kg_holliday_segar = with_plausible(
+    weight_kg,
+    PLAUSIBLE_RANGE{{3.0, true, 70.0, true},
+                    "is a newborn's weight: neonatal fluid needs differ.",
+                    "is above the weights the Holliday-Segar scheme was drawn "
+                    "for (up to about 70 kg)."});
+// The calcium and albumin limits keep every corrected calcium above 0.
+const PROMPT serum_calcium_mg_dl{
+    .text = "Serum Calcium (mg/dL)",
+    .step_code = 52,
+    .slot = &R::serum_calcium,
+    .quantity = "Serum calcium",
+    .unit = "mg/dL",
+    .hard = HARD_LIMIT{{3.0, true, 20.0, true}, "was it entered in mmol/L?"},
+    .plausible = PLAUSIBLE_RANGE{
+        {5.0, true, 15.0, true},
+        "is far below the usual range: was it entered in mmol/L?",
+        far_above}};
+const PROMPT serum_albumin_g_dl{
+    .text = "Serum Albumin (g/dL)",
+    .step_code = 53,
+    .slot = &R::serum_albumin,
+    .quantity = "Serum albumin",
+    .unit = "g/dL",
+    .hard = HARD_LIMIT{{0.5, true, 6.5, true}, {}, "was it entered in g/L?"},
+    .plausible = PLAUSIBLE_RANGE{{1.0, true, 6.0, true}, far_below, far_above}};
+const PROMPT serum_calcium_mmol_l{
+    .text = "Serum Calcium (mmol/L)",
+    .step_code = 54,
+    .slot = &R::serum_calcium,
+    .quantity = "Serum calcium",
+    .unit = "mmol/L",
+    .hard = HARD_LIMIT{{0.75, true, 5.0, true}, {}, "was it entered in mg/dL?"},
+    .plausible = PLAUSIBLE_RANGE{
+        {1.25, true, 3.75, true},
+        far_below,
+        "is far above the usual range: was it entered in mg/dL?"}};
+const PROMPT serum_albumin_g_l{
+    .text = "Serum Albumin (g/L)",
+    .step_code = 55,
+    .slot = &R::serum_albumin,
+    .quantity = "Serum albumin",
+    .unit = "g/L",
+    .hard = HARD_LIMIT{{5.0, true, 65.0, true}, "was it entered in g/dL?"},
+    .plausible =
+        PLAUSIBLE_RANGE{{10.0, true, 60.0, true}, far_below, far_above}};
+
 // How each family computes its result, for the report's last line: the
 // equation and a short citation from the reference page.
 constexpr std::string_view bmi_universal_method =
@@ -573,6 +810,35 @@ constexpr std::string_view ckid_u25_average_method =
 constexpr std::string_view ekfc_cystatin_method =
     "EKFC cystatin C equation (Pottel, N Engl J Med 2023); GFR categories of "
     "KDIGO 2024 (Kidney Int 2024)";
+constexpr std::string_view ckd_risk_method =
+    "GFR and albuminuria categories and heat map of KDIGO 2024 (Kidney Int "
+    "2024); monitoring frequencies of the KDIGO grid (Levey, Kidney Int 2011)";
+constexpr std::string_view kfre_method =
+    "4-variable Kidney Failure Risk Equation (Tangri, JAMA 2011) with the "
+    "non-North American baselines (Tangri, JAMA 2016)";
+constexpr std::string_view aki_method =
+    "KDIGO AKI stage by the serum creatinine criteria (KDIGO AKI guideline, "
+    "Kidney Int Suppl 2012)";
+constexpr std::string_view fena_method =
+    "FENa = urine Na × serum creatinine ÷ (serum Na × urine creatinine) × "
+    "100 (Espinel, JAMA 1976)";
+constexpr std::string_view feurea_method =
+    "FEUrea = urine urea × serum creatinine ÷ (serum urea × urine "
+    "creatinine) × 100 (Carvounis, Kidney Int 2002)";
+constexpr std::string_view carboplatin_method =
+    "Calvert formula, dose = AUC × (GFR + 25) (Calvert, J Clin Oncol 1989), "
+    "GFR capped at 125 mL/min (FDA 2010)";
+constexpr std::string_view lean_body_weight_method =
+    "lean body weight of Janmahasatian (Clin Pharmacokinet 2005)";
+constexpr std::string_view holliday_segar_method =
+    "maintenance water of Holliday and Segar, 100/50/20 mL/kg a day, and the "
+    "4-2-1 rule (Holliday, Pediatrics 1957)";
+constexpr std::string_view calcium_mg_dl_method =
+    "albumin-adjusted calcium of Payne (Br Med J 1973), and the variant with "
+    "0.8 mg/dL per g/dL";
+constexpr std::string_view calcium_mmol_l_method =
+    "albumin-adjusted calcium of Payne (Br Med J 1973) in SI units, and the "
+    "variant with 0.02 mmol/L per g/L";
 // Results that no kidney gives: each names the entries of its mode that
 // could cause it.
 constexpr std::string_view umol_l_slip =
@@ -1432,6 +1698,228 @@ std::vector<MODE_ROW> build_mode_table() {
        .result_limits = cystatin_c_limit(),
        .slug = "egfr-ekfc-cys",
        .method = ekfc_cystatin_method},
+
+      {.mode = 66,
+       .menu_130_command = 32960,
+       .menu_131_command = 32985,
+       .popups = {ckd_risk_popup},
+       .item_text = "KDIGO 2024 CKD Risk, GFR and Albuminuria (ACR mg/g)",
+       .title = "KDIGO 2024 CKD Risk: GFR and Albuminuria Categories (ACR "
+                "mg/g) ",
+       .prompts = {egfr_entered, acr_mg_g_kdigo},
+       .marked_lines = {1, 2, 3},
+       .parameters =
+           KIDNEY_RISK_PARAMETERS{KIDNEY_RISK_CALCULATION::kdigo_ckd_risk},
+       .slug = "ckd-risk-kdigo-acr-mgg",
+       .method = ckd_risk_method},
+      {.mode = 67,
+       .menu_130_command = 32961,
+       .menu_131_command = 32986,
+       .popups = {ckd_risk_popup},
+       .item_text = "KDIGO 2024 CKD Risk, GFR and Albuminuria (ACR mg/mmol)",
+       .title = "KDIGO 2024 CKD Risk: GFR and Albuminuria Categories (ACR "
+                "mg/mmol) ",
+       .prompts = {egfr_entered, acr_mg_mmol_kdigo},
+       .marked_lines = {1, 2, 3},
+       .parameters =
+           KIDNEY_RISK_PARAMETERS{KIDNEY_RISK_CALCULATION::kdigo_ckd_risk,
+                                  LAB_UNITS::si},
+       .slug = "ckd-risk-kdigo-acr-mgmmol",
+       .method = ckd_risk_method},
+      {.mode = 68,
+       .menu_130_command = 32962,
+       .menu_131_command = 32987,
+       .popups = {ckd_risk_popup},
+       .item_text = "Kidney Failure Risk Equation, 4 Variables (ACR mg/g)",
+       .prompts = {age_years_kfre, select_sex, egfr_kfre, acr_mg_g_kfre,
+                   select_region},
+       .marked_lines = {1, 2},
+       .parameters =
+           KIDNEY_RISK_PARAMETERS{KIDNEY_RISK_CALCULATION::kidney_failure_risk},
+       .slug = "kfre-4var-acr-mgg",
+       .method = kfre_method},
+      {.mode = 69,
+       .menu_130_command = 32963,
+       .menu_131_command = 32988,
+       .popups = {ckd_risk_popup},
+       .item_text = "Kidney Failure Risk Equation, 4 Variables (ACR mg/mmol)",
+       .prompts = {age_years_kfre, select_sex, egfr_kfre, acr_mg_mmol_kfre,
+                   select_region},
+       .marked_lines = {2, 3},
+       .parameters =
+           KIDNEY_RISK_PARAMETERS{KIDNEY_RISK_CALCULATION::kidney_failure_risk,
+                                  LAB_UNITS::si},
+       .slug = "kfre-4var-acr-mgmmol",
+       .method = kfre_method},
+      {.mode = 70,
+       .menu_130_command = 32964,
+       .menu_131_command = 32989,
+       .popups = {ckd_risk_popup},
+       .item_text = "KDIGO AKI Stage by Serum Creatinine (mg/dL)",
+       .prompts = {creatinine_prompt("Baseline Serum Creatinine (mg/dL)", 39,
+                                     &R::baseline_creatinine,
+                                     "Baseline serum creatinine", false),
+                   creatinine_prompt("Current Serum Creatinine (mg/dL)", 40,
+                                     &R::current_creatinine,
+                                     "Current serum creatinine", false)},
+       .marked_lines = {3},
+       .parameters = KIDNEY_RISK_PARAMETERS{KIDNEY_RISK_CALCULATION::aki_stage},
+       .slug = "aki-kdigo-cr-mgdl",
+       .method = aki_method},
+      {.mode = 71,
+       .menu_130_command = 32965,
+       .menu_131_command = 32990,
+       .popups = {ckd_risk_popup},
+       .item_text = "KDIGO AKI Stage by Serum Creatinine (µmol/L)",
+       .prompts = {creatinine_prompt("Baseline Serum Creatinine (µmol/L)", 41,
+                                     &R::baseline_creatinine,
+                                     "Baseline serum creatinine", true),
+                   creatinine_prompt("Current Serum Creatinine (µmol/L)", 42,
+                                     &R::current_creatinine,
+                                     "Current serum creatinine", true)},
+       .marked_lines = {3},
+       .parameters = KIDNEY_RISK_PARAMETERS{KIDNEY_RISK_CALCULATION::aki_stage,
+                                            LAB_UNITS::si},
+       .slug = "aki-kdigo-cr-umol",
+       .method = aki_method},
+      {.mode = 72,
+       .menu_130_command = 32966,
+       .menu_131_command = 32991,
+       .popups = {ckd_risk_popup},
+       .item_text = "Fractional Excretion of Sodium, FENa (Creatinine mg/dL)",
+       .prompts = {serum_sodium, urine_sodium, without_age_limit(serum_mg_dl),
+                   urine_creatinine_mg_dl},
+       .marked_lines = {1},
+       .parameters =
+           KIDNEY_RISK_PARAMETERS{
+               KIDNEY_RISK_CALCULATION::fractional_excretion_sodium},
+       .slug = "fena-mgdl",
+       .method = fena_method},
+      {.mode = 73,
+       .menu_130_command = 32967,
+       .menu_131_command = 32992,
+       .popups = {ckd_risk_popup},
+       .item_text = "Fractional Excretion of Sodium, FENa (µmol/L , mmol/L)",
+       .title = "Fractional Excretion of Sodium, FENa (Serum Creatinine "
+                "µmol/L , Urine Creatinine mmol/L) ",
+       .prompts = {serum_sodium, urine_sodium, serum_umol_l_without_age,
+                   urine_creatinine_mmol_l},
+       .marked_lines = {1},
+       .parameters =
+           KIDNEY_RISK_PARAMETERS{
+               KIDNEY_RISK_CALCULATION::fractional_excretion_sodium,
+               LAB_UNITS::si},
+       .slug = "fena-si",
+       .method = fena_method},
+      {.mode = 74,
+       .menu_130_command = 32968,
+       .menu_131_command = 32993,
+       .popups = {ckd_risk_popup},
+       .item_text = "Fractional Excretion of Urea, FEUrea (mg/dL)",
+       .title = "Fractional Excretion of Urea, FEUrea (Urea Nitrogen and "
+                "Creatinine mg/dL) ",
+       .prompts = {urea_prompt("Serum Urea Nitrogen (mg/dL)", 46,
+                               &R::serum_urea, "Serum urea nitrogen", "mg/dL",
+                               300.0, 200.0),
+                   urea_prompt("Urine Urea Nitrogen (mg/dL)", 47,
+                               &R::urine_urea, "Urine urea nitrogen", "mg/dL",
+                               5000.0, std::nullopt),
+                   without_age_limit(serum_mg_dl), urine_creatinine_mg_dl},
+       .marked_lines = {1},
+       .parameters =
+           KIDNEY_RISK_PARAMETERS{
+               KIDNEY_RISK_CALCULATION::fractional_excretion_urea},
+       .slug = "feurea-mgdl",
+       .method = feurea_method},
+      {.mode = 75,
+       .menu_130_command = 32969,
+       .menu_131_command = 32994,
+       .popups = {ckd_risk_popup},
+       .item_text = "Fractional Excretion of Urea, FEUrea (mmol/L , µmol/L)",
+       .title = "Fractional Excretion of Urea, FEUrea (Urea mmol/L , Serum "
+                "Creatinine µmol/L , Urine Creatinine mmol/L) ",
+       .prompts = {urea_prompt("Serum Urea (mmol/L)", 48, &R::serum_urea,
+                               "Serum urea", "mmol/L", 107.0, 70.0),
+                   urea_prompt("Urine Urea (mmol/L)", 49, &R::urine_urea,
+                               "Urine urea", "mmol/L", 1800.0, std::nullopt),
+                   serum_umol_l_without_age, urine_creatinine_mmol_l},
+       .marked_lines = {1},
+       .parameters =
+           KIDNEY_RISK_PARAMETERS{
+               KIDNEY_RISK_CALCULATION::fractional_excretion_urea,
+               LAB_UNITS::si},
+       .slug = "feurea-si",
+       .method = feurea_method},
+
+      {.mode = 76,
+       .menu_130_command = 32970,
+       .menu_131_command = 32995,
+       .popups = {dosing_fluids_popup},
+       .item_text = "Carboplatin Dose, Calvert Formula (GFR mL/min)",
+       .title = "Carboplatin Dose, Calvert Formula (GFR : mL/min , not "
+                "indexed) ",
+       .prompts = {target_auc, gfr_not_indexed_entered},
+       .marked_lines = {2},
+       .parameters =
+           DOSING_AND_FLUIDS_PARAMETERS{
+               DOSING_AND_FLUIDS_CALCULATION::carboplatin_calvert},
+       .slug = "carboplatin-calvert",
+       .method = carboplatin_method},
+      {.mode = 77,
+       .menu_130_command = 32971,
+       .menu_131_command = 32996,
+       .popups = {dosing_fluids_popup},
+       .item_text = "Lean Body Weight, Janmahasatian (cm , kg)",
+       .title = "Lean Body Weight, Janmahasatian (Height : centimeters , "
+                "Weight : kilograms) ",
+       .prompts = {select_sex, height_cm, weight_kg},
+       .marked_lines = {2},
+       .parameters =
+           DOSING_AND_FLUIDS_PARAMETERS{
+               DOSING_AND_FLUIDS_CALCULATION::lean_body_weight},
+       .body_size = BODY_SIZE::centimetres_kilograms,
+       .slug = "lbw-janmahasatian-cm-kg",
+       .method = lean_body_weight_method},
+      {.mode = 78,
+       .menu_130_command = 32972,
+       .menu_131_command = 32997,
+       .popups = {dosing_fluids_popup},
+       .item_text = "Maintenance Fluids, Holliday-Segar (kg)",
+       .title = "Maintenance Fluids, Holliday-Segar (Weight : kilograms) ",
+       .prompts = {weight_kg_holliday_segar},
+       .marked_lines = {1, 2},
+       .parameters =
+           DOSING_AND_FLUIDS_PARAMETERS{
+               DOSING_AND_FLUIDS_CALCULATION::holliday_segar},
+       .slug = "fluids-holliday-segar-kg",
+       .method = holliday_segar_method},
+      {.mode = 79,
+       .menu_130_command = 32973,
+       .menu_131_command = 32998,
+       .popups = {dosing_fluids_popup},
+       .item_text = "Corrected Calcium, Payne (mg/dL , g/dL)",
+       .title = "Corrected Calcium, Payne (Calcium mg/dL , Albumin g/dL) ",
+       .prompts = {serum_calcium_mg_dl, serum_albumin_g_dl},
+       .marked_lines = {1},
+       .parameters =
+           DOSING_AND_FLUIDS_PARAMETERS{
+               DOSING_AND_FLUIDS_CALCULATION::corrected_calcium},
+       .slug = "calcium-corrected-mgdl",
+       .method = calcium_mg_dl_method},
+      {.mode = 80,
+       .menu_130_command = 32974,
+       .menu_131_command = 32999,
+       .popups = {dosing_fluids_popup},
+       .item_text = "Corrected Calcium, Payne (mmol/L , g/L)",
+       .title = "Corrected Calcium, Payne (Calcium mmol/L , Albumin g/L) ",
+       .prompts = {serum_calcium_mmol_l, serum_albumin_g_l},
+       .marked_lines = {1},
+       .parameters =
+           DOSING_AND_FLUIDS_PARAMETERS{
+               DOSING_AND_FLUIDS_CALCULATION::corrected_calcium,
+               CALCIUM_UNITS::mmol_l},
+       .slug = "calcium-corrected-mmol",
+       .method = calcium_mmol_l_method},
 
       // The conversions. A one-shot conversion takes the input line at once;
       // while another calculation waits it converts that entry in place.

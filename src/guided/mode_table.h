@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The 64 guided calculations as one table of data: for each mode its two
+// The 79 guided calculations as one table of data: for each mode its two
 // menu commands, where it stands in the menus, its texts, how it takes its
 // inputs (prompts with step codes, record slots and choices), the lines
 // marked in its report, its formula and its command-line slug. The rows stand
@@ -19,11 +19,13 @@
 #include "formulas/body_surface_area.h"
 #include "formulas/children_kidney_function.h"
 #include "formulas/creatinine_clearance.h"
+#include "formulas/dosing_and_fluids.h"
 #include "formulas/drug_dosing.h"
 #include "formulas/glomerular_filtration_rate.h"
 #include "formulas/japanese_kidney_function.h"
 #include "formulas/kaup_index.h"
 #include "formulas/kidney_function.h"
+#include "formulas/kidney_risk.h"
 #include "formulas/unit_conversions.h"
 #include "guided/entry_limits.h"
 #include "guided/patient_cautions.h"
@@ -76,7 +78,8 @@ using FAMILY_PARAMETERS =
                  CLEARANCE_PARAMETERS, GFR_PARAMETERS, DOSING_PARAMETERS,
                  BLOOD_VOLUME_PARAMETERS, BLOOD_LOSS_PARAMETERS,
                  CONVERSION_PARAMETERS, KIDNEY_FUNCTION_PARAMETERS,
-                 JAPANESE_KIDNEY_PARAMETERS, CHILD_KIDNEY_PARAMETERS>;
+                 JAPANESE_KIDNEY_PARAMETERS, CHILD_KIDNEY_PARAMETERS,
+                 KIDNEY_RISK_PARAMETERS, DOSING_AND_FLUIDS_PARAMETERS>;
 
 // One row is every fact of one mode. Rows are written whole, with designated
 // initializers, and never changed afterwards; a member left out takes the

@@ -78,6 +78,34 @@ struct CALCULATION_RECORD {
   double age_factor = 0.0;            // R of the Japanese infant equation.
   double gfr_creatinine = 0.0;        // The two eGFRs of an average.
   double gfr_cystatin_c = 0.0;
+  double acr_mg_g = 0.0;  // Urine albumin-to-creatinine ratio.
+  double acr_mg_mmol = 0.0;
+  double region = 0.0;          // 1.0 North America, 0.0 elsewhere.
+  double ckd_risk_level = 0.0;  // 1 low to 4 very high (KDIGO heat map).
+  double kidney_failure_risk_2_year = 0.0;  // %.
+  double kidney_failure_risk_5_year = 0.0;  // %.
+  double baseline_creatinine = 0.0;  // In the unit of the mode's prompts.
+  double current_creatinine = 0.0;
+  double creatinine_ratio = 0.0;  // Current ÷ baseline.
+  double creatinine_rise = 0.0;   // Current − baseline.
+  double aki_stage = 0.0;         // 0 (none) to 3.
+  double serum_sodium = 0.0;      // mmol/L.
+  double urine_sodium = 0.0;      // mmol/L.
+  double urine_creatinine_mmol_l = 0.0;
+  double serum_urea = 0.0;            // Urea nitrogen mg/dL or urea mmol/L.
+  double urine_urea = 0.0;            // In the unit of the serum urea.
+  double fractional_excretion = 0.0;  // %, of sodium or of urea.
+  double target_auc = 0.0;            // mg/mL·min.
+  double gfr_used = 0.0;              // mL/min, capped.
+  double carboplatin_dose = 0.0;      // mg.
+  double carboplatin_maximum_dose = 0.0;
+  double lean_body_weight = 0.0;           // Kg.
+  double fluid_per_hour = 0.0;             // mL/h, 4-2-1 rule.
+  double fluid_per_day = 0.0;              // mL/day, 100/50/20 rule.
+  double serum_calcium = 0.0;              // mg/dL or mmol/L.
+  double serum_albumin = 0.0;              // g/dL or g/L.
+  double corrected_calcium = 0.0;          // Payne.
+  double corrected_calcium_variant = 0.0;  // 0.8 or 0.02 factor.
   std::string result_text;  // The bare result number, for the input line.
   std::string report_text;  // The multi-line report, for the output log.
 };

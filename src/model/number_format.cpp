@@ -49,7 +49,7 @@ std::string shortest_digits(double value, int& exponent) {
   // buffer is "d.ddde+XX" or "de+XX", after a "-" for a negative value.
   const std::string text(buffer[0] == '-' ? buffer + 1 : buffer);
   const std::size_t e = text.find('e');
-  exponent = std::atoi(text.c_str() + e + 1);
+  exponent = static_cast<int>(std::strtol(text.c_str() + e + 1, nullptr, 10));
   std::string digits = text.substr(0, e);
   if (digits.size() > 1) digits.erase(1, 1);  // The point.
   return digits;
@@ -92,7 +92,8 @@ std::string shortest_round_trip(double value) {
     std::snprintf(whole, sizeof whole, "%.0f", std::fabs(value));
     fixed = whole;
   } else {
-    const auto whole = static_cast<std::size_t>(exponent + 1);
+    const auto whole =
+        static_cast<std::size_t>(exponent) + 1;  // exponent >= 0 here.
     fixed.assign(digits, 0, whole).append(".").append(digits, whole);
   }
   return sign + (scientific.size() < fixed.size() ? scientific : fixed);

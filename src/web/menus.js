@@ -378,6 +378,13 @@ function quelm_menus(bar, menu_bar, context_items, run_command) {
     open_menus,
     is_open: () => open_menus.length > 0,
     close_all: () => close_all_menus(false),
+    // As the page was loaded: no menu open, the bar's first item its tab
+    // stop, no focus to return to.
+    reset: () => {
+      close_all_menus(false);
+      focus_before_menu = null;
+      bar_items().forEach((item, index) => { item.tabIndex = index === 0 ? 0 : -1; });
+    },
     open_context_menu,
     window_key,
   };

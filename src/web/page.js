@@ -430,10 +430,13 @@
   // The core decides what a screen reader hears (the prompt that waits, a
   // result with its classification and cautions, an arithmetic result), the
   // same words as the window's; the live region says each once.
+  let announce_timer = null;
+
   function announce(text) {
     const announcer = $("announcer");
     announcer.textContent = "";
-    window.setTimeout(() => { announcer.textContent = text; }, 50);
+    window.clearTimeout(announce_timer);
+    announce_timer = window.setTimeout(() => { announcer.textContent = text; }, 50);
   }
 
   // ----- Exit --------------------------------------------------------------
@@ -466,6 +469,37 @@
   // runs, a trap included.
   page.in_core = (action) => in_core((c) => action(c.module), {typing: true});
   page.selection = log_selection;
+  // For the page's tests: the calculator started again in place, as a
+  // reload would leave it but without reading the page again: a fresh core
+  // in the start state, no menu or message box open, nothing selected or
+  // copied, the log focused and scrolled to the top. A calculator that EXIT
+  // closed has left the page, which only a reload brings back. The promise
+  // settles when the new core has started.
+  page.restart = () => {
+    if (page.closed || !page.ready) {
+      return Promise.reject(new Error("no calculator to restart"));
+    }
+    core = null;
+    page.ready = false;
+    menus.reset();
+    messages.length = 0;
+    focus_before_message = null;
+    if ($("message").open) $("message").close();
+    pending_clipboard = null;
+    delete page.clipboard;
+    delete page.restarts;
+    delete page.last_error;
+    window.clearTimeout(announce_timer);
+    $("announcer").textContent = "";
+    window.getSelection().removeAllRanges();
+    shown.log = null;
+    shown.input = null;
+    shown.requests = null;
+    page.log.replaceChildren();
+    page.input.value = "";
+    window.scrollTo(0, 0);
+    return instantiate().then(start);
+  };
 
   // The window and its menus are drawn at once from the description the
   // page was built with, while the core is still being compiled; clicks and

@@ -317,6 +317,18 @@ std::string usual_entry(const PROMPT& prompt) {
       {&R::initial_hct, "45"},
       {&R::lowest_hct, "30"},
       {&R::molecular_weight, "100"},
+      {&R::gfr, "45"},
+      {&R::acr_mg_g, "30"},
+      {&R::acr_mg_mmol, "3"},
+      {&R::serum_sodium, "140"},
+      {&R::urine_sodium, "20"},
+      {&R::urine_creatinine_mmol_l, "8"},
+      {&R::serum_urea, "10"},
+      {&R::urine_urea, "300"},
+      {&R::target_auc, "5"},
+      {&R::gfr_not_indexed, "90"},
+      {&R::serum_calcium, "9"},
+      {&R::serum_albumin, "4"},
   };
   for (const auto& [slot, value] : usual) {
     if (slot != prompt.slot) continue;

@@ -11,7 +11,7 @@
 #include "app/main_window.h"
 #include "resources/menus.h"
 
-TEST(mode_table, holds_the_64_calculations_once_each) {
+TEST(mode_table, holds_the_79_calculations_once_each) {
   std::set<int> modes;
   std::set<int> commands;
   std::set<std::string_view> slugs;
@@ -22,9 +22,9 @@ TEST(mode_table, holds_the_64_calculations_once_each) {
     EXPECT_TRUE(commands.insert(row.menu_131_command).second);
     EXPECT_TRUE(slugs.insert(row.slug).second);
   }
-  EXPECT_EQ(modes.size(), 64u);
+  EXPECT_EQ(modes.size(), 79u);
   EXPECT_EQ(*modes.begin(), 0);
-  EXPECT_EQ(*modes.rbegin(), 65);
+  EXPECT_EQ(*modes.rbegin(), 80);
   EXPECT_EQ(modes.count(31), 0u);
   EXPECT_EQ(modes.count(32), 0u);
 }
@@ -53,7 +53,8 @@ TEST(mode_table, both_commands_of_a_mode_find_the_same_row) {
   } cases[] = {{32824, 32788, 0},  {32870, 1011, 33},  {32917, 32915, 45},
                {32834, 32786, 8},  {32849, 32802, 23}, {32930, 32940, 46},
                {32939, 32949, 55}, {32950, 32975, 56}, {32955, 32980, 61},
-               {32956, 32981, 62}, {32959, 32984, 65}};
+               {32956, 32981, 62}, {32959, 32984, 65}, {32960, 32985, 66},
+               {32969, 32994, 75}, {32970, 32995, 76}, {32974, 32999, 80}};
   for (const auto& c : cases) {
     ASSERT_NE(find_mode_by_command(c.command_130), nullptr);
     EXPECT_EQ(find_mode_by_command(c.command_130)->mode, c.mode);
@@ -120,6 +121,17 @@ TEST(mode_table, titles_and_input_lists) {
        "1.Height (centimeters)\r\n2.Serum Creatinine (mg/dL)"},
       {65, "EKFC Cystatin C, 2 to 100 Years (Serum Cystatin C mg/L) ",
        "1.Age (Years)\r\n2.Serum Cystatin C (mg/L)"},
+      {69, "Kidney Failure Risk Equation, 4 Variables (ACR mg/mmol) ",
+       "1.Age (Years)\r\n2.Select Sex (1:Male 2:Female)\r\n3.eGFR "
+       "(mL/min/1.73m²)\r\n4.Urine Albumin-to-Creatinine Ratio "
+       "(mg/mmol)\r\n5.Select Region (1:North America 2:Other)"},
+      {75,
+       "Fractional Excretion of Urea, FEUrea (Urea mmol/L , Serum Creatinine "
+       "µmol/L , Urine Creatinine mmol/L) ",
+       "1.Serum Urea (mmol/L)\r\n2.Urine Urea (mmol/L)\r\n3.Serum "
+       "Creatinine (µmol/L)\r\n4.Urine Creatinine (mmol/L)"},
+      {76, "Carboplatin Dose, Calvert Formula (GFR : mL/min , not indexed) ",
+       "1.Target AUC (mg/mL·min)\r\n2.GFR, not indexed (mL/min)"},
       {45, "ALLOWABLE BLOOD LOSS (USING AVERAGE BLOOD VOLUME)",
        "1.Select Patient's Type (1:Adult Man 2:Adult Woman 3:Infant "
        "4:Premature Neonate 5:Full Term Neonate )\r\n2.Enter "
@@ -181,7 +193,10 @@ TEST(menus, calculation_popups_stand_in_their_order) {
       "-|Kidney Function (KDIGO 2024)[32930|32931|32932|32933|32934|32935|"
       "32936|32937|32938|32939|]"
       "Kidney Function (Japan)[32950|32951|32952|32953|32954|32955|]"
-      "Kidney Function, Children[32956|32957|32958|32959|]");
+      "Kidney Function, Children[32956|32957|32958|32959|]"
+      "CKD Risk and Acute Kidney Injury[32960|32961|32962|32963|32964|32965|"
+      "32966|32967|32968|32969|]"
+      "Dosing and Fluids[32970|32971|32972|32973|32974|]");
   EXPECT_EQ(outline(bar[3]),
             "Kilograms / Pounds[32870|32872|]Centimeters / Inches[32874|32876|]"
             "-|mg/dL / µmol/L (Universal)[32898|32899|]-|"
@@ -204,9 +219,12 @@ TEST(menus, right_click_menu_has_the_same_calculations) {
                       "2024)[32940|32941|32942|32943|32944|32945|32946|32947|"
                       "32948|32949|]Kidney Function (Japan)[32975|32976|32977|"
                       "32978|32979|32980|]Kidney Function, Children[32981|"
-                      "32982|32983|32984|]-|Unit Conversion["),
+                      "32982|32983|32984|]CKD Risk and Acute Kidney "
+                      "Injury[32985|32986|32987|32988|32989|32990|32991|32992|"
+                      "32993|32994|]Dosing and Fluids[32995|32996|32997|32998|"
+                      "32999|]-|Unit Conversion["),
             std::string::npos);
-  EXPECT_EQ(menu_commands(menu).size(), 64u);
+  EXPECT_EQ(menu_commands(menu).size(), 79u);
 }
 
 // The mnemonic rule on small menus: each text shown with "&" before its

@@ -72,11 +72,46 @@ class PAGE:
         self.touch = touch  # Buttons and menu items are tapped, not clicked.
 
     def open(self):
+        """Loads the page and waits until its calculator has started."""
         self.browser.get(self.url)
         WebDriverWait(self.browser, 10).until(lambda b: b.execute_script(
             "return window.quelm_page && window.quelm_page.ready === true"))
         self.messages = []
         self.ui = json.loads(self.script("return JSON.stringify(quelm_page.ui)"))
+
+    def restart(self):
+        """The calculator started again in place, as open() would leave it
+        but without loading the page again. Only a page that EXIT closed is
+        loaded again."""
+        if self.closed():
+            self.open()
+            return
+        self.browser.set_script_timeout(10)
+        error = self.browser.execute_async_script("""
+            const done = arguments[0];
+            quelm_page.restart().then(() => done(null), (e) => done(String(e)));""")
+        if error:
+            raise AssertionError(f"the page did not restart: {error}")
+        self.messages = []
+
+    def fresh_state(self):
+        """Whatever a restart must bring back as a load leaves it: the
+        core's state, the input line, the log, the page's clipboard, open
+        menus and message boxes, the selection, the focus, the scrolling and
+        the menu bar's tab stop."""
+        return self.script("""
+            return JSON.stringify({
+              state: quelm_page.state, input: quelm_page.input.value,
+              log: quelm_page.log.innerHTML, clipboard: quelm_page.clipboard,
+              menus: quelm_page.open_menus.length,
+              shown_menus: document.querySelectorAll('.menu:not([hidden])').length,
+              message: document.getElementById('message').open,
+              selection: getSelection().toString(),
+              focus: document.activeElement?.id,
+              scroll: [scrollX, scrollY, quelm_page.log.scrollTop],
+              tab_stops: [...document.querySelectorAll('#menu-bar .menu-item')]
+                  .map((item) => item.tabIndex),
+              restarts: quelm_page.restarts ?? null});""")
 
     def script(self, text, *arguments):
         return self.browser.execute_script(text, *arguments)
@@ -106,16 +141,38 @@ class PAGE:
               text: line.textContent, colour: line.dataset.colour,
               drawn: getComputedStyle(line).color}));""")
 
+    def shown(self):
+        """In one look: whether the calculator was closed, the core's state,
+        the input line, the log's lines (as log_lines gives them) and the
+        page's clipboard."""
+        return json.loads(self.script("""
+            const page = quelm_page;
+            if (page.closed === true) {
+              return JSON.stringify({closed: true, state: page.state});
+            }
+            return JSON.stringify({
+              closed: false, state: page.state, input_line: page.input.value,
+              log: [...page.log.children].map((line) => ({
+                text: line.textContent, colour: line.dataset.colour,
+                drawn: getComputedStyle(line).color})),
+              clipboard: page.clipboard ? page.clipboard['text/plain'] : null});"""))
+
     def message_open(self):
         return bool(self.script(
             "return document.getElementById('message')?.open === true"))
 
     def dismiss_messages(self):
         """Reads and closes every message box with its OK button."""
-        while not self.closed() and self.message_open():
-            self.messages.append(self.script(
-                "return document.getElementById('message-text').textContent"))
-            self.press(self.element("#message-ok"))
+        while True:
+            shown = self.script("""
+                const box = document.getElementById('message');
+                if (quelm_page.closed === true || !box?.open) return null;
+                return [document.getElementById('message-text').textContent,
+                        document.getElementById('message-ok')];""")
+            if shown is None:
+                return
+            self.messages.append(shown[0])
+            self.press(shown[1])
 
     # ----- What the user does -------------------------------------------
 
@@ -124,7 +181,40 @@ class PAGE:
         if self.touch:
             self.tap(element)
         else:
-            element.click()
+            self.click(element)
+
+    def click(self, element):
+        """A real click of the mouse's left button at the middle of the
+        element, scrolled into view, through the browser's input: the mouse
+        moves there, then presses and releases. As a WebDriver click, it
+        must land on the element itself, not on whatever covers it."""
+        x, y = self.point_on(element, "a click")
+        # The mouse works in the page in sight: a page that ABOUT opened
+        # would otherwise hold the screen.
+        self.browser.execute_cdp_cmd("Page.bringToFront", {})
+        for kind, buttons in (("mouseMoved", 0), ("mousePressed", 1),
+                              ("mouseReleased", 0)):
+            event = {"type": kind, "x": x, "y": y, "buttons": buttons}
+            if kind != "mouseMoved":
+                event.update(button="left", clickCount=1)
+            self.browser.execute_cdp_cmd("Input.dispatchMouseEvent", event)
+
+    def point_on(self, element, what):
+        """The middle of the element in the viewport, scrolled into view;
+        an AssertionError when something else is there."""
+        point = self.script("""
+            const e = arguments[0];
+            e.scrollIntoView({block: 'nearest'});
+            const box = e.getBoundingClientRect();
+            const x = box.left + box.width / 2, y = box.top + box.height / 2;
+            const hit = document.elementFromPoint(x, y);
+            return hit !== null && e.contains(hit) ? [x, y] : null;""",
+                            element)
+        if point is None:
+            raise AssertionError(
+                f"{what} on {element.get_attribute('textContent')!r} would"
+                " land on another control")
+        return point
 
     def click_button(self, command):
         self.press(self.element(f'#client [data-command="{command}"]'))
@@ -148,8 +238,10 @@ class PAGE:
     def choose_menu_command(self, command):
         where, path = self.menu_path(command)
         if where == "bar":
-            self.press(self.browser.find_element(
-                By.XPATH, f'//*[@id="menu-bar"]/button[.="{path[0]}"]'))
+            self.press(self.script("""
+                return [...document.querySelectorAll('#menu-bar > button')]
+                    .find((item) => item.textContent === arguments[0]);""",
+                                   path[0]))
             path = path[1:]
         elif self.touch:
             # A long press on a touch screen: the browser's contextmenu event
@@ -167,14 +259,14 @@ class PAGE:
                 self.element(".output-log")).perform()
         for text in path:
             # In the innermost open menu.
-            innermost = self.script(
-                "return quelm_page.open_menus[quelm_page.open_menus.length - 1]")
-            item = [candidate for candidate in innermost.find_elements(
-                By.CSS_SELECTOR, ".menu-item")
-                if candidate.get_attribute("textContent") == text]
-            if not item:
+            item = self.script("""
+                const menu = quelm_page.open_menus.at(-1);
+                return menu ? [...menu.querySelectorAll('.menu-item')].find(
+                    (item) => item.textContent === arguments[0]) ?? null : null;""",
+                               text)
+            if item is None:
                 raise LookupError(f"no menu item {text!r} for command {command}")
-            self.press(item[0])
+            self.press(item)
 
     def tap(self, element):
         """A finger's tap at the middle of the element, scrolled into view,
@@ -182,18 +274,7 @@ class PAGE:
         which the browser turns into a click. The tap must land on the
         element itself, not on whatever a page wider than the screen or an
         open menu puts there."""
-        box = self.script("""
-            const e = arguments[0];
-            e.scrollIntoView({block: 'nearest'});
-            const box = e.getBoundingClientRect();
-            const x = box.left + box.width / 2, y = box.top + box.height / 2;
-            const hit = document.elementFromPoint(x, y);
-            return hit !== null && e.contains(hit) ? [x, y] : null;""",
-                          element)
-        if box is None:
-            raise AssertionError(
-                f"a tap on {element.get_attribute('textContent')!r} would"
-                " land on another control")
+        box = self.point_on(element, "a tap")
         point = {"x": box[0], "y": box[1], "radiusX": 4, "radiusY": 4}
         # The finger touches the page in sight: a page that ABOUT opened
         # would otherwise hold the screen, and the touch would wait forever.
@@ -204,9 +285,11 @@ class PAGE:
             "type": "touchEnd", "touchPoints": []})
 
     def command(self, number):
-        if self.browser.find_elements(By.CSS_SELECTOR,
-                                      f'#client [data-command="{number}"]'):
-            self.click_button(number)
+        button = self.script(
+            "return document.querySelector(`#client [data-command=\"${arguments[0]}\"]`)",
+            number)
+        if button is not None:
+            self.press(button)
         else:
             self.choose_menu_command(number)
 

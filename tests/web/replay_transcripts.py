@@ -25,6 +25,9 @@ With --phone WIDTHxHEIGHT the page is on a phone's touch screen of that
 many CSS px, and every button, menu item and OK is tapped; naming
 transcripts (file names in TRANSCRIPT_DIR) replays only those.
 
+The page is loaded once; before each case after the first the calculator
+starts again in place, and the page must then be as loading it left it.
+
 usage: replay_transcripts.py PAGE QUELM_CALC TRANSCRIPT_DIR
                              [--phone WIDTHxHEIGHT] [TRANSCRIPT...]
 """
@@ -159,14 +162,15 @@ def relative(addresses, *bases):
 def compare(page, expected, source_site):
     """The differences between the page and quelm-calc's state."""
     problems = []
-    state = page.state()
-    if page.closed():
+    shown = page.shown()
+    state = shown["state"]
+    if shown["closed"]:
         if not expected["closed"]:
             problems.append("the page closed, quelm-calc did not")
         shown_input, shown_log = expected["input_line"], None
     else:
-        shown_input = page.input_line()
-        shown_log = page.log_lines()
+        shown_input = shown["input_line"]
+        shown_log = shown["log"]
     if shown_input != expected["input_line"]:
         problems.append(f"input line {shown_input!r}, "
                         f"expected {expected['input_line']!r}")
@@ -198,8 +202,7 @@ def compare(page, expected, source_site):
             relative(expected["opened_urls"], *source_site):
         problems.append(f"opened {state['opened_urls']!r}, "
                         f"expected {expected['opened_urls']!r}")
-    clipboard = None if page.closed() else page.script(
-        "return quelm_page.clipboard ? quelm_page.clipboard['text/plain'] : null")
+    clipboard = None if shown["closed"] else shown["clipboard"]
     if not expected["closed"] and clipboard != expected["clipboard"]:
         problems.append(f"clipboard {clipboard!r}, "
                         f"expected {expected['clipboard']!r}")
@@ -235,6 +238,10 @@ def main():
     page = PAGE(browser, page_path, touch=bool(phone))
     main_tab = browser.current_window_handle
     replayed, failures, left_out = 0, 0, {}
+    # The page is loaded once; each case after the first starts the
+    # calculator again in place, which must leave the page as loading it
+    # did (checked after every restart).
+    loaded = None
     try:
         for transcript in transcripts:
             cases, _ = read_transcript(str(transcript))
@@ -258,7 +265,16 @@ def main():
                     left_out["bytes that are not text"] = \
                         left_out.get("bytes that are not text", 0) + 1
                     continue
-                page.open()
+                if loaded is None:
+                    page.open()
+                    loaded = page.fresh_state()
+                else:
+                    page.restart()
+                    restarted = page.fresh_state()
+                    if restarted != loaded:
+                        raise AssertionError(
+                            f"{where}: the restarted page is not the loaded "
+                            f"one:\n  {restarted}\n  expected {loaded}")
                 events = page.events(tokens)
                 if "error" in events or any(
                         e["kind"] not in ("command", "key", "typed", "paste")
@@ -295,7 +311,10 @@ def main():
         browser.quit()
     print(f"{replayed - failures} of {replayed} key scripts and typed calculations agree; left out: "
           + ", ".join(f"{count} {reason}" for reason, count in left_out.items()))
-    return 1 if failures or not replayed else 0
+    # A transcript named alone may hold nothing a page can cause (only
+    # usage errors, options or terminal sessions); the whole folder must
+    # hold something.
+    return 1 if failures or (not replayed and not chosen) else 0
 
 
 if __name__ == "__main__":

@@ -1,0 +1,194 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "formulas/dosing_and_fluids.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/number_format.h"
+#include "support/kidney_inputs.h"
+
+namespace {
+
+struct RUN {
+  CALCULATION_RECORD record;
+  FORMULA_CONTEXT context;
+};
+
+template <typename ENTRIES>
+RUN run(std::string_view slug, ENTRIES write_entries) {
+  RUN result;
+  write_entries(result.record);
+  run_formula(slug, result.context, result.record);
+  return result;
+}
+
+constexpr const char* double_check =
+    "Chemotherapy dose: check it against the protocol, and have it checked "
+    "independently by a second person, before it is prescribed or prepared.";
+
+}  // namespace
+
+TEST(dosing_and_fluids, carboplatin_worked_examples) {
+  struct CASE {
+    double auc;
+    double gfr;
+    const char* used;
+    const char* dose;  // The result.
+    const char* maximum;
+    bool capped;
+  };
+  const CASE cases[] = {
+      {5, 90, "90", "575", "750", false},
+      {6, 140, "125", "900", "900", true},
+      {4, 125, "125", "600", "600", false},  // At the cap: no caution.
+      {2, 40, "40", "130", "300", false},
+      {7.5, 100, "100", "937.5", "1125", false},
+      {5, 10, "10", "175", "750", false},
+      {5, 125.1, "125", "750", "750", true},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(format_number(c.auc) + " " + format_number(c.gfr));
+    const RUN result = run("carboplatin-calvert", [&](CALCULATION_RECORD& r) {
+      r.target_auc = c.auc;
+      r.gfr_not_indexed = c.gfr;
+      r.gfr = 60.0;  // An eGFR per 1.73 m² is never the GFR of the dose.
+    });
+    EXPECT_EQ(result.record.result_text, c.dose);
+    EXPECT_EQ(result.record.report_text,
+              "GFR used (capped at 125) : " + std::string(c.used) +
+                  " (mL/min) \r\nCarboplatin Dose : " + c.dose +
+                  " (mg) \r\nMaximum Dose (AUC × 150) : " + c.maximum +
+                  " (mg) \r\n\r\n");
+    if (c.capped) {
+      ASSERT_EQ(result.context.cautions.size(), 1u);
+      EXPECT_EQ(result.context.cautions[0],
+                "The GFR entered (" + format_number(c.gfr) +
+                    " mL/min) is above 125 mL/min: the dose uses 125 mL/min, "
+                    "the cap the FDA recommends when GFR is estimated from "
+                    "IDMS-standardised creatinine.");
+    } else {
+      EXPECT_TRUE(result.context.cautions.empty());
+    }
+    // Whatever the entries, the report asks for the double check.
+    ASSERT_FALSE(result.context.notes.empty());
+    EXPECT_EQ(result.context.notes[0], double_check);
+  }
+}
+
+TEST(dosing_and_fluids, lean_body_weight_worked_examples) {
+  struct CASE {
+    double sex;
+    double height_cm;
+    double weight_kg;
+    const char* bmi;
+    const char* lbw;
+    const char* caution;
+  };
+  const CASE cases[] = {
+      {male, 178, 110, "34.7178", "71.9159", nullptr},
+      {female, 160, 60, "23.4375", "38.3619", nullptr},
+      {male, 170, 70, "24.2215", "54.4752", nullptr},
+      {female, 165, 150, "55.0964", "62.5688", nullptr},
+      {male, 175, 45, "14.6939", "42.3336",
+       "The BMI is outside the range in which the equation was derived (17.1 "
+       "to 69.9 kg/m²; 40.7 to 216.5 kg)."},
+      {female, 150, 40, "17.7778", "28.267",
+       "The weight is outside the range in which the equation was derived "
+       "(17.1 to 69.9 kg/m²; 40.7 to 216.5 kg)."},
+      {male, 175, 220, "71.8367", "91.8784",
+       "The BMI and the weight are outside the range in which the equation "
+       "was derived (17.1 to 69.9 kg/m²; 40.7 to 216.5 kg)."},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.lbw);
+    const RUN result =
+        run("lbw-janmahasatian-cm-kg", [&](CALCULATION_RECORD& r) {
+          r.sex = c.sex;
+          r.height_cm = c.height_cm;
+          r.weight_kg = c.weight_kg;
+        });
+    EXPECT_EQ(result.record.result_text, c.lbw);
+    EXPECT_EQ(result.record.report_text,
+              "BMI : " + std::string(c.bmi) +
+                  " (kg/m²) \r\nLean Body Weight (Janmahasatian) : " + c.lbw +
+                  " (kg) \r\n\r\n");
+    if (c.caution != nullptr) {
+      ASSERT_EQ(result.context.cautions.size(), 1u);
+      EXPECT_EQ(result.context.cautions[0], c.caution);
+    } else {
+      EXPECT_TRUE(result.context.cautions.empty());
+    }
+  }
+}
+
+TEST(dosing_and_fluids, holliday_segar_worked_examples_and_steps) {
+  struct CASE {
+    double weight_kg;
+    const char* per_hour;  // The result, 4-2-1.
+    const char* per_day;
+    const char* day_as_hour;
+  };
+  const CASE cases[] = {
+      {3.5, "14", "350", "14.5833"},
+      {8, "32", "800", "33.3333"},
+      {10, "40", "1000", "41.6667"},
+      {10.001, "40.002", "1000.05", "41.6687"},
+      {15, "50", "1250", "52.0833"},
+      {20, "60", "1500", "62.5"},
+      {20.001, "60.001", "1500.02", "62.5008"},
+      {25, "65", "1600", "66.6667"},
+      {70, "110", "2500", "104.167"},
+      {90, "130", "2900", "120.833"},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(format_number(c.weight_kg));
+    const RUN result =
+        run("fluids-holliday-segar-kg",
+            [&](CALCULATION_RECORD& r) { r.weight_kg = c.weight_kg; });
+    EXPECT_EQ(result.record.result_text, c.per_hour);
+    EXPECT_EQ(
+        result.record.report_text,
+        "Maintenance Fluid, 4-2-1 Rule : " + std::string(c.per_hour) +
+            " (mL/h) \r\nMaintenance Fluid, 100/50/20 Rule : " + c.per_day +
+            " (mL/day) \r\n100/50/20 Rule as Hourly Rate : " + c.day_as_hour +
+            " (mL/h) \r\n\r\n");
+  }
+}
+
+TEST(dosing_and_fluids, corrected_calcium_worked_examples) {
+  struct CASE {
+    const char* slug;
+    double calcium;
+    double albumin;
+    const char* payne;  // The result.
+    const char* variant;
+  };
+  const CASE cases[] = {
+      {"calcium-corrected-mgdl", 8.0, 2.5, "9.5", "9.2"},
+      {"calcium-corrected-mgdl", 9.2, 4.0, "9.2", "9.2"},
+      {"calcium-corrected-mgdl", 10.5, 4.6, "9.9", "10.02"},
+      {"calcium-corrected-mgdl", 7.0, 1.5, "9.5", "9"},
+      {"calcium-corrected-mmol", 2.00, 25, "2.37425", "2.3"},
+      {"calcium-corrected-mmol", 2.30, 40, "2.3", "2.3"},
+      {"calcium-corrected-mmol", 2.60, 46, "2.4503", "2.48"},
+      // The worst cases of the hard limits stay above 0.
+      {"calcium-corrected-mgdl", 3, 6.5, "0.5", "1"},
+      {"calcium-corrected-mmol", 0.75, 65, "0.126248", "0.25"},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(std::string(c.slug) + " " + c.payne);
+    const bool mmol = std::string_view(c.slug).ends_with("mmol");
+    const std::string unit = mmol ? "mmol/L" : "mg/dL";
+    const RUN result = run(c.slug, [&](CALCULATION_RECORD& r) {
+      r.serum_calcium = c.calcium;
+      r.serum_albumin = c.albumin;
+    });
+    EXPECT_EQ(result.record.result_text, c.payne);
+    EXPECT_EQ(result.record.report_text,
+              "Corrected Calcium (Payne 1973) : " + std::string(c.payne) +
+                  " (" + unit + ") \r\nCorrected Calcium (" +
+                  (mmol ? "0.02" : "0.8") + " factor) : " + c.variant + " (" +
+                  unit + ") \r\n\r\n");
+  }
+}

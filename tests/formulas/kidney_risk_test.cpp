@@ -1,0 +1,383 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "formulas/kidney_risk.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/number_format.h"
+#include "support/kidney_inputs.h"
+
+namespace {
+
+struct RUN {
+  CALCULATION_RECORD record;
+  FORMULA_CONTEXT context;
+};
+
+// Runs a calculation on a record that its entries were written into.
+template <typename ENTRIES>
+RUN run(std::string_view slug, ENTRIES write_entries) {
+  RUN result;
+  write_entries(result.record);
+  run_formula(slug, result.context, result.record);
+  return result;
+}
+
+std::string line(const std::string& label, const std::string& text) {
+  return label + " : " + text + " \r\n";
+}
+
+}  // namespace
+
+TEST(kidney_risk, kdigo_heat_map_worked_examples) {
+  struct CASE {
+    const char* slug;
+    double egfr;
+    double acr;
+    const char* gfr_category;
+    const char* albuminuria;
+    const char* level;
+    const char* risk;
+    const char* monitoring;
+  };
+  const char* low =
+      "low risk (no CKD if there are no other markers of kidney damage)";
+  const CASE cases[] = {
+      {"ckd-risk-kdigo-acr-mgg", 95, 10, g1, "A1 (normal to mildly increased)",
+       "1", low, "1 time per year, if CKD"},
+      {"ckd-risk-kdigo-acr-mgg", 72, 45, g2, "A2 (moderately increased)", "2",
+       "moderately increased risk", "1 time per year"},
+      {"ckd-risk-kdigo-acr-mgg", 40, 29.99, g3b,
+       "A1 (normal to mildly increased)", "3", "high risk", "2 times per year"},
+      {"ckd-risk-kdigo-acr-mgg", 59.99, 300, g3a, "A3 (severely increased)",
+       "4", "very high risk", "3 times per year"},
+      {"ckd-risk-kdigo-acr-mgg", 10, 1000, g5, "A3 (severely increased)", "4",
+       "very high risk", "4 or more times per year"},
+      {"ckd-risk-kdigo-acr-mgmmol", 60, 2.99, g2,
+       "A1 (normal to mildly increased)", "1", low, "1 time per year, if CKD"},
+      {"ckd-risk-kdigo-acr-mgmmol", 60, 3, g2, "A2 (moderately increased)", "2",
+       "moderately increased risk", "1 time per year"},
+      {"ckd-risk-kdigo-acr-mgmmol", 44, 30, g3b, "A3 (severely increased)", "4",
+       "very high risk", "3 times per year"},
+      {"ckd-risk-kdigo-acr-mgmmol", 20, 25, g4, "A2 (moderately increased)",
+       "4", "very high risk", "3 times per year"},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(std::string(c.slug) + " " + format_number(c.egfr) + " " +
+                 format_number(c.acr));
+    // The ACR goes into the slot of the mode's unit only; the other slot
+    // holds a value that would change the category if it were read.
+    const bool mg_g = std::string_view(c.slug).ends_with("mgg");
+    const RUN result = run(c.slug, [&](CALCULATION_RECORD& r) {
+      r.gfr = c.egfr;
+      r.acr_mg_g = mg_g ? c.acr : 5000.0;
+      r.acr_mg_mmol = mg_g ? 500.0 : c.acr;
+    });
+    EXPECT_EQ(result.record.result_text, c.level);
+    EXPECT_EQ(result.record.report_text,
+              line("GFR category", c.gfr_category) +
+                  line("Albuminuria category", c.albuminuria) +
+                  line("CKD risk (KDIGO heat map)", c.risk) +
+                  line("Monitoring of eGFR and ACR", c.monitoring) + "\r\n");
+  }
+}
+
+TEST(kidney_risk, albuminuria_category_includes_its_lower_limit_in_each_unit) {
+  struct CASE {
+    double acr;
+    LAB_UNITS units;
+    int category;
+  };
+  const CASE cases[] = {
+      {0, LAB_UNITS::conventional, 1},   {29.999, LAB_UNITS::conventional, 1},
+      {30, LAB_UNITS::conventional, 2},  {299.999, LAB_UNITS::conventional, 2},
+      {300, LAB_UNITS::conventional, 3}, {0, LAB_UNITS::si, 1},
+      {2.999, LAB_UNITS::si, 1},         {3, LAB_UNITS::si, 2},
+      {29.999, LAB_UNITS::si, 2},        {30, LAB_UNITS::si, 3},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(format_number(c.acr));
+    EXPECT_EQ(albuminuria_category(c.acr, c.units), c.category);
+  }
+}
+
+TEST(kidney_risk, heat_map_has_the_levels_of_the_kdigo_grid) {
+  // KDIGO 2024 heat map (the same 18 cells as kidney.epi), with the
+  // monitoring numbers of the 2012 grid.
+  struct CASE {
+    const char* category;
+    int levels[3];
+    const char* monitoring[3];
+  };
+  const CASE cases[] = {
+      {g1,
+       {1, 2, 3},
+       {"1 time per year, if CKD", "1 time per year", "2 times per year"}},
+      {g2,
+       {1, 2, 3},
+       {"1 time per year, if CKD", "1 time per year", "2 times per year"}},
+      {g3a,
+       {2, 3, 4},
+       {"1 time per year", "2 times per year", "3 times per year"}},
+      {g3b,
+       {3, 4, 4},
+       {"2 times per year", "3 times per year", "3 times per year"}},
+      {g4,
+       {4, 4, 4},
+       {"3 times per year", "3 times per year", "4 or more times per year"}},
+      {g5,
+       {4, 4, 4},
+       {"4 or more times per year", "4 or more times per year",
+        "4 or more times per year"}},
+  };
+  for (const CASE& c : cases) {
+    for (int a = 1; a <= 3; ++a) {
+      SCOPED_TRACE(std::string(c.category) + " A" + std::to_string(a));
+      const CKD_RISK risk = kdigo_ckd_risk(c.category, a);
+      EXPECT_EQ(risk.level, c.levels[a - 1]);
+      EXPECT_EQ(risk.monitoring, c.monitoring[a - 1]);
+    }
+  }
+}
+
+TEST(kidney_risk, kfre_worked_examples_and_the_documented_one) {
+  struct CASE {
+    const char* slug;
+    double age;
+    double sex;
+    double egfr;
+    double acr;
+    double region;  // As stored: 1 North America, 0 other.
+    const char* two_year;
+    const char* five_year;
+  };
+  const CASE cases[] = {
+      // The kfre package's documented example: 44.66 % and 89.89 %.
+      {"kfre-4var-acr-mgg", 57.28, female, 15, 1762.00184, 0, "44.6617",
+       "89.8856"},
+      {"kfre-4var-acr-mgg", 60, male, 30, 300, 1, "8.63275", "24.5626"},
+      {"kfre-4var-acr-mgg", 60, male, 30, 300, 0, "5.86286", "20.8598"},
+      {"kfre-4var-acr-mgg", 70, female, 45, 30, 0, "0.252099", "0.972652"},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.five_year);
+    const RUN result = run(c.slug, [&](CALCULATION_RECORD& r) {
+      r.age = c.age;
+      r.sex = c.sex;
+      r.gfr = c.egfr;
+      r.acr_mg_g = c.acr;
+      r.acr_mg_mmol = 1.0;  // Never read in mg/g.
+      r.region = c.region;
+    });
+    EXPECT_EQ(result.record.result_text, c.five_year);
+    EXPECT_EQ(result.record.report_text,
+              "2-year kidney failure risk : " + std::string(c.two_year) +
+                  " (%) \r\n5-year kidney failure risk : " + c.five_year +
+                  " (%) \r\n\r\n");
+  }
+}
+
+TEST(kidney_risk, kfre_in_mg_mmol_shows_the_acr_in_mg_g_first) {
+  const RUN result = run("kfre-4var-acr-mgmmol", [](CALCULATION_RECORD& r) {
+    r.age = 65;
+    r.sex = male;
+    r.gfr = 35;
+    r.acr_mg_mmol = 33.9;
+    r.acr_mg_g = 1.0;  // Overwritten by the conversion.
+    r.region = 0;
+  });
+  EXPECT_EQ(result.record.result_text, "11.3121");
+  EXPECT_EQ(result.record.report_text,
+            "Urine ACR in mg/g : 299.682 (mg/g) \r\n"
+            "2-year kidney failure risk : 3.05264 (%) \r\n"
+            "5-year kidney failure risk : 11.3121 (%) \r\n\r\n");
+}
+
+TEST(kidney_risk, aki_worked_examples) {
+  struct CASE {
+    const char* slug;
+    double baseline;
+    double current;
+    const char* ratio;
+    const char* rise;
+    const char* stage;  // The result.
+    const char* criterion;
+    const char* window;
+  };
+  const char* seven_days =
+      "required: the 1.5-fold rise known or presumed to have occurred within "
+      "the prior 7 days";
+  const char* two_days = "required: the rise occurred within 48 hours";
+  const CASE cases[] = {
+      {"aki-kdigo-cr-mgdl", 1.0, 1.2, "1.2", "0.2", "0",
+       "no creatinine criterion met", "not applicable"},
+      {"aki-kdigo-cr-mgdl", 1.0, 1.3, "1.3", "0.3", "1",
+       "rise of 0.3 mg/dL or more", two_days},
+      // 1.2 − 0.9 is 0.29999999999999993 in double precision.
+      {"aki-kdigo-cr-mgdl", 0.9, 1.2, "1.33333", "0.3", "1",
+       "rise of 0.3 mg/dL or more", two_days},
+      {"aki-kdigo-cr-mgdl", 0.7, 1.05, "1.5", "0.35", "1",
+       "1.5 to 1.9 times baseline", seven_days},
+      {"aki-kdigo-cr-mgdl", 1.0, 2.0, "2", "1", "2",
+       "2.0 to 2.9 times baseline", seven_days},
+      // 2.4 ÷ 0.8 is 2.9999999999999996.
+      {"aki-kdigo-cr-mgdl", 0.8, 2.4, "3", "1.6", "3",
+       "3.0 times baseline or more", seven_days},
+      {"aki-kdigo-cr-mgdl", 3.0, 4.2, "1.4", "1.2", "3",
+       "4.0 mg/dL or more with an AKI-defining rise", two_days},
+      // 4.0 mg/dL or more without the rise that defines an AKI.
+      {"aki-kdigo-cr-mgdl", 3.9, 4.1, "1.05128", "0.2", "0",
+       "no creatinine criterion met", "not applicable"},
+      {"aki-kdigo-cr-umol", 88.4, 114.9, "1.29977", "26.5", "1",
+       "rise of 26.5 µmol/L or more", two_days},
+      {"aki-kdigo-cr-umol", 88.4, 114.8, "1.29864", "26.4", "0",
+       "no creatinine criterion met", "not applicable"},
+      {"aki-kdigo-cr-umol", 300, 354, "1.18", "54", "3",
+       "353.6 µmol/L or more with an AKI-defining rise", two_days},
+      {"aki-kdigo-cr-umol", 88.4, 265.2, "3", "176.8", "3",
+       "3.0 times baseline or more", seven_days},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(std::string(c.slug) + " " + format_number(c.baseline) + " " +
+                 format_number(c.current));
+    const RUN result = run(c.slug, [&](CALCULATION_RECORD& r) {
+      r.baseline_creatinine = c.baseline;
+      r.current_creatinine = c.current;
+    });
+    const std::string unit =
+        std::string_view(c.slug).ends_with("umol") ? "µmol/L" : "mg/dL";
+    const std::string stage =
+        std::string(c.stage) == "0" ? "none" : "Stage " + std::string(c.stage);
+    EXPECT_EQ(result.record.result_text, c.stage);
+    EXPECT_EQ(
+        result.record.report_text,
+        line("Creatinine ratio (current / baseline)", c.ratio) +
+            line("Creatinine rise", std::string(c.rise) + " (" + unit + ")") +
+            line("AKI stage (creatinine criteria)", stage) +
+            line("Criterion met", c.criterion) + line("Time window", c.window) +
+            line("Not assessed",
+                 "urine output, kidney replacement therapy, eGFR below "
+                 "35 under 18") +
+            "\r\n");
+    EXPECT_TRUE(result.context.cautions.empty());
+  }
+}
+
+TEST(kidney_risk, aki_stage_is_reached_at_each_limit_and_not_a_hair_below) {
+  // Baselines low enough that the rise of 0.3 mg/dL plays no part in the
+  // ratio cases.
+  struct CASE {
+    double baseline;
+    double current;
+    LAB_UNITS units;
+    int stage;
+  };
+  const CASE cases[] = {
+      {0.4, 0.6, LAB_UNITS::conventional, 1},
+      {0.4, 0.5999, LAB_UNITS::conventional, 0},
+      {0.2, 0.4, LAB_UNITS::conventional, 2},
+      {0.2, 0.3999, LAB_UNITS::conventional, 1},
+      {0.1, 0.3, LAB_UNITS::conventional,
+       3},  // 0.3 ÷ 0.1 is 2.9999999999999996.
+      {0.1, 0.2999, LAB_UNITS::conventional, 2},
+      {1.0, 1.3, LAB_UNITS::conventional, 1},
+      {1.0, 1.2999, LAB_UNITS::conventional, 0},
+      {100, 126.5, LAB_UNITS::si, 1},
+      {100, 126.4999, LAB_UNITS::si, 0},
+      // 4.0 mg/dL (353.6 µmol/L) with the rise, and a hair below it.
+      {3.7, 4.0, LAB_UNITS::conventional, 3},
+      {3.6999, 3.9999, LAB_UNITS::conventional, 1},
+      {327.1, 353.6, LAB_UNITS::si, 3},
+      {327.0999, 353.5999, LAB_UNITS::si, 1},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(format_number(c.baseline) + " " + format_number(c.current));
+    EXPECT_EQ(aki_stage(c.baseline, c.current, c.units), c.stage);
+  }
+}
+
+TEST(kidney_risk, aki_falling_creatinine_is_not_staged_and_says_why) {
+  const RUN result = run("aki-kdigo-cr-mgdl", [](CALCULATION_RECORD& r) {
+    r.baseline_creatinine = 1.5;
+    r.current_creatinine = 1.2;
+  });
+  EXPECT_EQ(result.record.result_text, "0");
+  EXPECT_NE(result.record.report_text.find("Creatinine ratio (current / "
+                                           "baseline) : 0.8 \r\n"
+                                           "Creatinine rise : -0.3 (mg/dL) "),
+            std::string::npos);
+  ASSERT_EQ(result.context.cautions.size(), 1u);
+  EXPECT_EQ(result.context.cautions[0],
+            "The current creatinine is below the baseline: a falling "
+            "creatinine is not staged (recovery, or were the two entries "
+            "swapped?).");
+}
+
+TEST(kidney_risk, fractional_excretion_worked_examples) {
+  struct CASE {
+    const char* slug;
+    double serum;  // Sodium, or urea (nitrogen).
+    double urine;
+    double serum_creatinine;
+    double urine_creatinine;
+    const char* percent;
+    const char* pattern;
+  };
+  const char* prerenal = "below 1 %: prerenal azotaemia pattern";
+  const char* indeterminate = "1 to 3 %: indeterminate";
+  const char* atn = "above 3 %: acute tubular necrosis pattern";
+  const char* low_urea =
+      "35 % or below: prerenal pattern, also under diuretics";
+  const char* high_urea = "above 35 %: not a prerenal pattern";
+  const CASE cases[] = {
+      {"fena-mgdl", 140, 20, 2.0, 100, "0.285714", prerenal},
+      {"fena-mgdl", 140, 14, 1.0, 10, "1", indeterminate},
+      {"fena-mgdl", 140, 42, 1.0, 10, "3", indeterminate},
+      {"fena-mgdl", 135, 60, 3.0, 50, "2.66667", indeterminate},
+      {"fena-mgdl", 130, 80, 4.0, 60, "4.10256", atn},
+      {"fena-si", 140, 20, 176.8, 8.84, "0.285714", prerenal},
+      {"fena-si", 130, 80, 353.6, 5, "4.352", atn},
+      {"feurea-mgdl", 40, 300, 2.0, 100, "15", low_urea},
+      {"feurea-mgdl", 30, 280, 1.5, 40, "35", low_urea},
+      {"feurea-mgdl", 50, 500, 4.0, 60, "66.6667", high_urea},
+      {"feurea-si", 10, 150, 150, 10, "22.5", low_urea},
+      {"feurea-si", 20, 200, 250, 5, "50", high_urea},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(std::string(c.slug) + " " + c.percent);
+    const std::string_view slug(c.slug);
+    const bool sodium = slug.starts_with("fena");
+    const bool si = slug.ends_with("si");
+    // Each entry goes into its mode's slot only; the others hold values that
+    // would change the result if they were read.
+    const RUN result = run(c.slug, [&](CALCULATION_RECORD& r) {
+      r.serum_sodium = sodium ? c.serum : 99.0;
+      r.urine_sodium = sodium ? c.urine : 99.0;
+      r.serum_urea = sodium ? 99.0 : c.serum;
+      r.urine_urea = sodium ? 99.0 : c.urine;
+      r.serum_creatinine_mg_dl = si ? 9.0 : c.serum_creatinine;
+      r.serum_creatinine_umol_l = si ? c.serum_creatinine : 900.0;
+      r.urine_creatinine_mg_dl = si ? 9.0 : c.urine_creatinine;
+      r.urine_creatinine_mmol_l = si ? c.urine_creatinine : 9.0;
+    });
+    EXPECT_EQ(result.record.result_text, c.percent);
+    EXPECT_EQ(
+        result.record.report_text,
+        line(sodium ? "FENa" : "FEUrea", std::string(c.percent) + " (%)") +
+            line("Pattern", c.pattern) + "\r\n");
+  }
+}
+
+TEST(kidney_risk, excretion_patterns_change_at_1_3_and_35_percent) {
+  EXPECT_EQ(sodium_excretion_pattern(0.999),
+            "below 1 %: prerenal azotaemia pattern");
+  EXPECT_EQ(sodium_excretion_pattern(1.0), "1 to 3 %: indeterminate");
+  EXPECT_EQ(sodium_excretion_pattern(3.0), "1 to 3 %: indeterminate");
+  EXPECT_EQ(sodium_excretion_pattern(3.001),
+            "above 3 %: acute tubular necrosis pattern");
+  EXPECT_EQ(urea_excretion_pattern(35.0),
+            "35 % or below: prerenal pattern, also under diuretics");
+  EXPECT_EQ(urea_excretion_pattern(35.001),
+            "above 35 %: not a prerenal pattern");
+}
