@@ -3,6 +3,7 @@
 // with CR LF line breaks and the lines with their colours; an empty source
 // leaves the clipboard as it was.
 #include "app/main_window.h"
+#include "model/report_lines.h"
 
 void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::copy_all() {
   if (log_control_.empty()) return;
@@ -18,7 +19,7 @@ void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::copy_selected_area() {
   if (selection.empty()) return;
   std::string text;
   for (std::size_t i = 0; i < selection.size(); ++i) {
-    if (i > 0) text += "\r\n";
+    if (i > 0) text += report_line_break;
     text += selection[i].text;
   }
   if (text.empty() && selection.size() == 1) return;

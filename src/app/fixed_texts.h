@@ -16,7 +16,6 @@ inline constexpr std::string_view select_patient_type_text =
     "Select Patient's Type By Entering 1 or 2 or 3 or 4 or 5 \r\n (1:Adult Man "
     "2:Adult Woman 3:Infant 4:Premature Neonate 5:Full Term Neonate )";
 inline constexpr std::string_view mode_prefix_text = "\r\nMODE : ";
-inline constexpr std::string_view line_break_text = "\r\n";
 inline constexpr std::string_view equals_text = " = ";
 inline constexpr std::string_view enter_weight_text = "Enter Weight";
 inline constexpr std::string_view select_weight_unit_text =

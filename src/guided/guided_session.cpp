@@ -19,6 +19,7 @@
 #include "guided/formula_dispatch.h"
 #include "guided/mode_table.h"
 #include "guided/patient_cautions.h"
+#include "model/report_lines.h"
 
 namespace {
 
@@ -111,10 +112,9 @@ ENTRY_TEXT read_entry(const PROMPT& prompt, const std::string& text) {
 
 // The header without its hint line, as the report shows it.
 std::string report_header(const MODE_ROW& row) {
-  return replace_all(mode_header(row),
-                     std::string(fixed_text::hint_text) +
-                         std::string(fixed_text::line_break_text),
-                     "");
+  return replace_all(
+      mode_header(row),
+      std::string(fixed_text::hint_text) + std::string(report_line_break), "");
 }
 
 // Marks the report's lines in the highlight colour, as the mode's family and
@@ -198,7 +198,8 @@ GUIDED_OUTCOME GUIDED_SESSION::start(const MODE_ROW& row, GUIDED_VIEW view) {
   step_ = row.prompts.front().step_code;
   if (row.family == MODE_FAMILY::molecular_weight) {
     view.log.set_text(std::string(fixed_text::mode_prefix_text) + row.title +
-                      "\r\n\r\n" + row.input_list());
+                      std::string(report_line_break) +
+                      std::string(report_line_break) + row.input_list());
     view.services.focus_input_line();
     select_log_line(view.log, molecular_weight_first_prompt_line);
   } else {
@@ -332,7 +333,8 @@ GUIDED_OUTCOME GUIDED_SESSION::finish(const MODE_ROW& row,
         wrap_text(record_.report_text, log_line_width);
     // A molecular-weight conversion's log starts with its report, as the
     // result line would: after one empty line.
-    log.set_text(report_start.empty() ? "\r\n" : report_start);
+    log.set_text(report_start.empty() ? std::string(report_line_break)
+                                      : report_start);
     const int first = log.line_count() - 1;
     log.insert_lines(first, reason, coloured(highlight_colour));
   }
