@@ -40,8 +40,8 @@ void digit_key(benchmark::State& state) {
     calculator.window.on_key_down(virtual_key::digit_0 + 7);
     // Emptied by hand, so that every digit goes onto a short line as when
     // typing a number.
-    if (calculator.window.input_line.size() >= 12) {
-      calculator.window.input_line.clear();
+    if (calculator.window.input_line().size() >= 12) {
+      calculator.window.set_input_line("");
     }
   }
 }
@@ -50,21 +50,24 @@ void operator_button(benchmark::State& state) {
   BENCH_CALCULATOR calculator;
   calculator.type("170");
   for (auto _ : state) {
-    // As if a digit had been typed since the last operator: each press then
-    // applies the armed addition and shows the running total.
-    calculator.window.operator_lock = 0;
+    // A digit typed since the last operator: each press then applies the
+    // armed addition and shows the running total.
+    calculator.window.on_digit(1);
     calculator.application.on_command(control_id::add);
-    if (calculator.window.accumulator > 1e6) calculator.window.accumulator = 1;
+    if (calculator.window.accumulator() > 1e6) {
+      calculator.application.on_command(control_id::reset);
+    }
   }
 }
 
 void enter_key(benchmark::State& state) {
   BENCH_CALCULATOR calculator;
   for (auto _ : state) {
-    // 170 + 65 armed; setting three fields costs a few nanoseconds.
-    calculator.window.accumulator = 170;
-    calculator.window.pending_operator = operation::add;
-    calculator.window.input_line = "65";
+    // 170 + 65 armed by the handlers, as a user would.
+    calculator.window.reset_calculator();
+    calculator.window.set_input_line("170");
+    calculator.window.on_operator(operation::add);
+    calculator.window.set_input_line("65");
     calculator.window.on_key_down(virtual_key::return_key);
   }
 }
@@ -77,9 +80,9 @@ void typed_digit_at_length(benchmark::State& state) {
   const auto length = static_cast<std::size_t>(state.range(0));
   const std::string line(length, '9');
   for (auto _ : state) {
-    calculator.window.input_line = line;
+    calculator.window.set_input_line(line);
     calculator.window.on_key_down(0, "7");
-    benchmark::DoNotOptimize(calculator.window.input_line.data());
+    benchmark::DoNotOptimize(calculator.window.input_line().data());
   }
 }
 
@@ -89,7 +92,7 @@ void paste_longest_number(benchmark::State& state) {
   const std::string number(longest_input_line, '9');
   for (auto _ : state) {
     calculator.window.on_paste(number);
-    benchmark::DoNotOptimize(calculator.window.input_line.data());
+    benchmark::DoNotOptimize(calculator.window.input_line().data());
   }
 }
 
@@ -135,9 +138,9 @@ void guided_calculation(benchmark::State& state, const GUIDED_CASE& guided) {
         calculator.window.on_key_down(virtual_key::return_key);
       }
     }
-    benchmark::DoNotOptimize(calculator.window.record.result_text.data());
+    benchmark::DoNotOptimize(calculator.window.record().result_text.data());
   }
-  if (calculator.window.log_control.line_count() < 3) {
+  if (calculator.window.log_control().line_count() < 3) {
     state.SkipWithError("the calculation did not write its report");
   }
   state.counters["events"] = events;

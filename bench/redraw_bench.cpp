@@ -70,7 +70,7 @@ void digit(benchmark::State& state) {
   view->command(control_id::reset);
   for (auto _ : state) {
     command_and_paint(control_id::digit_2 + 5, input);
-    if (view->application().main_window.input_line.size() >= 12) {
+    if (view->application().main_window.input_line().size() >= 12) {
       state.PauseTiming();
       command_and_paint(control_id::reset, input);
       state.ResumeTiming();

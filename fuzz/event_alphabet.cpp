@@ -76,7 +76,7 @@ std::vector<ALPHABET_ENTRY> build_alphabet() {
       // Escape is mapped only to keep the dialog from closing.
       events.push_back({{EVENT_KIND::key, key},
                         EVENT_GROUP::key,
-                        key == virtual_key::escape});
+                        mapping.action_of(key) == ACTION::none});
     }
   }
   for (int id : foreign_commands) {

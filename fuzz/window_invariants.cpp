@@ -13,20 +13,20 @@
 WINDOW_SNAPSHOT WINDOW_SNAPSHOT::of(
     const QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW& window) {
   std::vector<LOG_FORMAT> formats;
-  for (const LOG_LINE& line : window.log_control.lines()) {
+  for (const LOG_LINE& line : window.log_control().lines()) {
     formats.push_back(line.format);
   }
-  return {window.input_line,
-          window.log_control.text(),
+  return {window.input_line(),
+          window.log_control().text(),
           std::move(formats),
-          window.mode,
-          window.step,
-          window.pending_operator,
-          window.clear_on_digit,
-          window.operator_lock,
-          std::bit_cast<std::uint64_t>(window.accumulator),
-          window.holds_operand,
-          window.result_shown};
+          window.mode(),
+          window.step(),
+          window.pending_operator(),
+          window.clear_on_digit(),
+          window.operator_lock(),
+          std::bit_cast<std::uint64_t>(window.accumulator()),
+          window.holds_operand(),
+          window.result_shown()};
 }
 
 namespace {
@@ -43,20 +43,24 @@ bool is_operation_code(int code) {
 }
 
 std::string check_fields(const WINDOW& window) {
-  if (!is_operation_code(window.pending_operator)) {
-    return "pending_operator " + std::to_string(window.pending_operator) +
+  // The machines' own invariants first.
+  if (std::string broken = window.broken_invariant(); !broken.empty()) {
+    return broken;
+  }
+  if (!is_operation_code(window.pending_operator())) {
+    return "pending_operator " + std::to_string(window.pending_operator()) +
            " is no operation code";
   }
-  if (window.clear_on_digit != 0 && window.clear_on_digit != 1) {
+  if (window.clear_on_digit() != 0 && window.clear_on_digit() != 1) {
     return "clear_on_digit is not a flag";
   }
-  if (window.operator_lock != 0 && window.operator_lock != 1) {
+  if (window.operator_lock() != 0 && window.operator_lock() != 1) {
     return "operator_lock is not a flag";
   }
   // An accumulator without an operand is the plain zero that ENTER and
   // RESET leave.
-  if (!window.holds_operand &&
-      std::bit_cast<std::uint64_t>(window.accumulator) != 0) {
+  if (!window.holds_operand() &&
+      std::bit_cast<std::uint64_t>(window.accumulator()) != 0) {
     return "the accumulator holds no operand but is not 0";
   }
   return {};
@@ -66,7 +70,7 @@ std::string check_fields(const WINDOW& window) {
 // caution colour: the only formats the log operations give. No line is past the
 // end of the log, since a line and its format are one entry.
 std::string check_log(const WINDOW& window) {
-  const LOG_CONTROL& log = window.log_control;
+  const LOG_CONTROL& log = window.log_control();
   if (log.line_count() < 1) return "the log has no line";
   if (log.line_count() > log_line_limit) {
     return "the log has " + std::to_string(log.line_count()) + " lines";
@@ -90,30 +94,30 @@ std::string check_log(const WINDOW& window) {
 // begins with the prompt as the input list shows it, is the only highlighted
 // line.
 std::string check_guided_state(const WINDOW& window) {
-  if (window.step == idle_step) {
-    if (window.mode != idle_mode) {
-      return "idle, but mode is " + std::to_string(window.mode);
+  if (window.step() == idle_step) {
+    if (window.mode() != idle_mode) {
+      return "idle, but mode is " + std::to_string(window.mode());
     }
     return {};
   }
-  const MODE_ROW* row = find_mode(window.mode);
+  const MODE_ROW* row = find_mode(window.mode());
   if (row == nullptr) {
-    return "step " + std::to_string(window.step) + " pending under mode " +
-           std::to_string(window.mode) + ", which the table does not assign";
+    return "step " + std::to_string(window.step()) + " pending under mode " +
+           std::to_string(window.mode()) + ", which the table does not assign";
   }
   if (row->family == MODE_FAMILY::one_shot) {
     return "one-shot mode " + std::to_string(row->mode) + " is pending";
   }
-  const auto index = row->prompt_of_step(window.step);
+  const auto index = row->prompt_of_step(window.step());
   if (!index) {
-    return "step " + std::to_string(window.step) + " is no step code of mode " +
-           std::to_string(row->mode);
+    return "step " + std::to_string(window.step()) +
+           " is no step code of mode " + std::to_string(row->mode);
   }
   // The header has an empty line, the title, the hint (not in the
   // molecular-weight log) and an empty line before the prompts.
   const int header_lines = row->family == MODE_FAMILY::molecular_weight ? 3 : 4;
   const int expected = header_lines + *index;
-  const LOG_CONTROL& log = window.log_control;
+  const LOG_CONTROL& log = window.log_control();
   for (int i = 0; i < log.line_count(); ++i) {
     const bool highlighted = log.line(i).format == highlighted_line;
     if (highlighted != (i == expected)) {
@@ -133,8 +137,8 @@ std::string check_guided_state(const WINDOW& window) {
 // is typed: one character per event beyond the longest computed text.
 std::string check_input_line(const WINDOW& window,
                              const WINDOW_SNAPSHOT& before) {
-  const PARSED_NUMBER parsed = parse_number_prefix(window.input_line);
-  if (parsed.length > window.input_line.size()) {
+  const PARSED_NUMBER parsed = parse_number_prefix(window.input_line());
+  if (parsed.length > window.input_line().size()) {
     return "parse_number used more characters than the input line holds";
   }
   // The input line holds a number or nothing; the only other texts are the
@@ -143,24 +147,24 @@ std::string check_input_line(const WINDOW& window,
   // takes.
   constexpr std::array<std::string_view, 4> special_values = {"inf", "-inf",
                                                               "nan", "-nan"};
-  const bool shown = window.result_shown || window.clear_on_digit != 0;
+  const bool shown = window.result_shown() || window.clear_on_digit() != 0;
   const bool special = std::find(special_values.begin(), special_values.end(),
-                                 window.input_line) != special_values.end();
-  if (!window.input_line.empty() && !whole_number_value(window.input_line) &&
-      !(shown && special)) {
-    return "the input line holds " + quoted_text(window.input_line) +
+                                 window.input_line()) != special_values.end();
+  if (!window.input_line().empty() &&
+      !whole_number_value(window.input_line()) && !(shown && special)) {
+    return "the input line holds " + quoted_text(window.input_line()) +
            ", which is neither a number nor a result shown";
   }
-  if (window.input_line.size() > longest_input_line) {
-    return "the input line holds " + std::to_string(window.input_line.size()) +
-           " characters";
+  if (window.input_line().size() > longest_input_line) {
+    return "the input line holds " +
+           std::to_string(window.input_line().size()) + " characters";
   }
   const std::size_t limit =
       std::max(before.input_line.size() + 1, computed_text_limit);
-  if (window.input_line.size() > limit) {
+  if (window.input_line().size() > limit) {
     return "the input line grew from " +
            std::to_string(before.input_line.size()) + " to " +
-           std::to_string(window.input_line.size()) + " characters";
+           std::to_string(window.input_line().size()) + " characters";
   }
   return {};
 }
@@ -261,21 +265,21 @@ std::string check_after_event(
 
 std::string check_start_state(
     const QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW& window) {
-  if (!window.input_line.empty()) return "the input line is not empty";
-  if (!window.log_control.empty()) return "the log is not empty";
-  if (window.log_control.line(0).format != LOG_FORMAT{}) {
+  if (!window.input_line().empty()) return "the input line is not empty";
+  if (!window.log_control().empty()) return "the log is not empty";
+  if (window.log_control().line(0).format != LOG_FORMAT{}) {
     return "the empty log's line is not in the default format";
   }
-  if (window.mode != idle_mode || window.step != idle_step)
+  if (window.mode() != idle_mode || window.step() != idle_step)
     return "mode or step is not 1";
-  if (window.pending_operator != operation::none) {
+  if (window.pending_operator() != operation::none) {
     return "pending_operator is not 1";
   }
-  if (window.accumulator != 0.0 || std::signbit(window.accumulator)) {
+  if (window.accumulator() != 0.0 || std::signbit(window.accumulator())) {
     return "the accumulator is not 0";
   }
-  if (window.clear_on_digit != 0 || window.operator_lock != 0 ||
-      window.holds_operand || window.result_shown) {
+  if (window.clear_on_digit() != 0 || window.operator_lock() != 0 ||
+      window.holds_operand() || window.result_shown()) {
     return "a keypad flag is set";
   }
   return {};

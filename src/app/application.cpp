@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "app/text_routines.h"
-#include "resources/dialog_template.h"
 
 QUELM_MEDICAL_CALCULATOR_APPLICATION::QUELM_MEDICAL_CALCULATOR_APPLICATION(
     WINDOW_SERVICES& services, std::string address)
@@ -15,18 +14,23 @@ QUELM_MEDICAL_CALCULATOR_APPLICATION::QUELM_MEDICAL_CALCULATOR_APPLICATION(
 
 bool QUELM_MEDICAL_CALCULATOR_APPLICATION::on_command(int id) {
   if (main_window.on_command(id)) return true;
-  switch (id) {
-    case command_id::donation:
+  const ACTION_ROW* row = find_action_by_command(id);
+  return row != nullptr && perform(row->action);
+}
+
+bool QUELM_MEDICAL_CALCULATOR_APPLICATION::perform(ACTION action) {
+  switch (action) {
+    case ACTION::donation:
       on_donation();
       return true;
-    case command_id::exit:
+    case ACTION::exit:
       on_exit();
       return true;
-    case command_id::about:
+    case ACTION::about:
       on_about();
       return true;
     default:
-      return false;
+      return main_window.perform(action);
   }
 }
 
@@ -43,18 +47,18 @@ void open_page(WINDOW_SERVICES& services, const std::string& address) {
 }  // namespace
 
 void QUELM_MEDICAL_CALCULATOR_APPLICATION::on_donation() {
-  open_page(main_window.services, base_url + "software/donations.html");
+  open_page(main_window.services(), base_url + "software/donations.html");
 }
 
 void QUELM_MEDICAL_CALCULATOR_APPLICATION::on_exit() {
   // No question and nothing to save: the window closes at once.
-  main_window.services.close_window();
+  main_window.services().close_window();
 }
 
 void QUELM_MEDICAL_CALCULATOR_APPLICATION::on_about() {
   // The page anchor is the product title with its blanks as underscores.
   const std::string anchor = replace_all(product_title, " ", "_");
-  open_page(main_window.services, base_url + "index.html#" + anchor);
+  open_page(main_window.services(), base_url + "index.html#" + anchor);
 }
 
 std::string file_url_path(std::string_view path) {

@@ -21,6 +21,8 @@ class QUELM_MEDICAL_CALCULATOR_APPLICATION {
   // first, then to the application's own commands. Returns false for a
   // command that nobody handles.
   bool on_command(int id);
+  // Runs an action: the application's own, or the main window's.
+  bool perform(ACTION action);
 
   void on_donation();
   void on_exit();

@@ -3,33 +3,34 @@
 // with CR LF line breaks and the lines with their colours; an empty source
 // leaves the clipboard as it was.
 #include "app/main_window.h"
+#include "model/report_lines.h"
 
 void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::copy_all() {
-  if (log_control.empty()) return;
-  services.set_clipboard({log_control.text(), log_control.lines()});
+  if (log_control_.empty()) return;
+  services_.set_clipboard({log_control_.text(), log_control_.lines()});
   // The whole log stays selected, scrolled to its top; the focus returns to
   // the window.
-  services.select_whole_log();
-  services.focus_window();
+  services_.select_whole_log();
+  services_.focus_window();
 }
 
 void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::copy_selected_area() {
-  const std::vector<LOG_LINE> selection = services.log_selection();
+  const std::vector<LOG_LINE> selection = services_.log_selection();
   if (selection.empty()) return;
   std::string text;
   for (std::size_t i = 0; i < selection.size(); ++i) {
-    if (i > 0) text += "\r\n";
+    if (i > 0) text += report_line_break;
     text += selection[i].text;
   }
   if (text.empty() && selection.size() == 1) return;
-  services.set_clipboard({text, selection});
+  services_.set_clipboard({text, selection});
 }
 
 void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::copy_result_only() {
-  if (input_line.empty()) return;
-  services.set_clipboard(
-      {input_line, {LOG_LINE{input_line, {}}}, COPIED_FROM::input_line});
+  if (entry_.text().empty()) return;
+  services_.set_clipboard(
+      {entry_.text(), {LOG_LINE{entry_.text(), {}}}, COPIED_FROM::input_line});
   // The input line's text stays selected; the focus returns to the window.
-  services.select_whole_input_line();
-  services.focus_window();
+  services_.select_whole_input_line();
+  services_.focus_window();
 }

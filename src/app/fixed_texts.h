@@ -10,16 +10,12 @@ namespace fixed_text {
 inline constexpr std::string_view input_values_text = "Input Values";
 inline constexpr std::string_view hint_text =
     "(Input a value and push enter in order)";
-inline constexpr std::string_view empty_text = "";
 inline constexpr std::string_view select_sex_text =
     "Select Sex By Entering 1 or 2.\r\n(1:Male 2.Female)";
 inline constexpr std::string_view select_patient_type_text =
     "Select Patient's Type By Entering 1 or 2 or 3 or 4 or 5 \r\n (1:Adult Man "
     "2:Adult Woman 3:Infant 4:Premature Neonate 5:Full Term Neonate )";
-inline constexpr std::array<std::string_view, 5> item_number_texts = {
-    "1.", "2.", "3.", "4.", "5."};
 inline constexpr std::string_view mode_prefix_text = "\r\nMODE : ";
-inline constexpr std::string_view line_break_text = "\r\n";
 inline constexpr std::string_view equals_text = " = ";
 inline constexpr std::string_view enter_weight_text = "Enter Weight";
 inline constexpr std::string_view select_weight_unit_text =

@@ -9,37 +9,26 @@
 #include <span>
 #include <string_view>
 
-namespace virtual_key {
-inline constexpr int cancel = 3;  // Ctrl+Break.
-inline constexpr int back = 8;
-inline constexpr int tab = 9;
-inline constexpr int return_key = 13;
-inline constexpr int escape = 27;
-inline constexpr int space = 32;
-inline constexpr int end = 35;
-inline constexpr int delete_key = 46;
-inline constexpr int digit_0 = 48;   // "0" to "9": 48 to 57.
-inline constexpr int numpad_0 = 96;  // Keypad 0 to 9: 96 to 105.
-inline constexpr int decimal = 110;  // The keypad's decimal point.
-inline constexpr int period = 190;   // The main keyboard's period.
-}  // namespace virtual_key
+#include "app/action_table.h"
+#include "app/virtual_keys.h"
 
-class QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW;
-
-enum class KEY_THEN { default_handling, no_default_handling };
-
+// A key that types no text, or a range of them, and its action. In a range
+// the keys take consecutive actions from first_action on (the digit keys).
 struct KEY_MAPPING {
   int first_key;
   int last_key;  // The row covers first_key to last_key.
-  void (*action)(QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW& window, int key);
-  KEY_THEN then;
+  ACTION first_action;
+
+  constexpr ACTION action_of(int key) const {
+    return static_cast<ACTION>(static_cast<int>(first_action) + key -
+                               first_key);
+  }
 };
 
-// A typed text and what it does.
+// A typed text and what it types, from the action table.
 struct TEXT_MAPPING {
   std::string_view text;
-  void (*action)(QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW& window);
-  KEY_THEN then;
+  ACTION action;
 };
 
 std::span<const KEY_MAPPING> keyboard_map();

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/log_control.h"
 
+#include "model/report_lines.h"
+
 std::vector<std::string> split_lines(std::string_view text) {
   std::vector<std::string> result;
   std::size_t start = 0;
   while (true) {
-    const std::size_t found = text.find("\r\n", start);
+    const std::size_t found = text.find(report_line_break, start);
     if (found == std::string_view::npos) break;
     result.emplace_back(text.substr(start, found - start));
-    start = found + 2;
+    start = found + report_line_break.size();
   }
   result.emplace_back(text.substr(start));
   return result;
@@ -26,7 +28,7 @@ void LOG_CONTROL::set_text(std::string_view text) {
 std::string LOG_CONTROL::text() const {
   std::string result;
   for (std::size_t i = 0; i < lines_.size(); ++i) {
-    if (i > 0) result += "\r\n";
+    if (i > 0) result += report_line_break;
     result += lines_[i].text;
   }
   return result;

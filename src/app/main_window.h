@@ -14,40 +14,14 @@
 #include <string_view>
 #include <vector>
 
+#include "app/action_table.h"
 #include "app/log_control.h"
 #include "app/output_log.h"
 #include "app/window_services.h"
+#include "guided/guided_session.h"
+#include "keypad/arithmetic_chain.h"
+#include "keypad/input_entry.h"
 #include "model/calculation_record.h"
-#include "model/units.h"
-
-struct MODE_ROW;
-struct PROMPT;
-
-// Codes of pending_operator.
-namespace operation {
-inline constexpr int none_after_result = 0;  // The next ENTER resets.
-inline constexpr int none = 1;  // Nothing armed since start or reset.
-inline constexpr int add = 2;
-inline constexpr int subtract = 3;
-inline constexpr int multiply = 4;
-inline constexpr int divide = 5;
-inline constexpr int power = 8;
-inline constexpr int root = 9;
-
-// Whether a code arms an arithmetic operation (not one of the two "none"s).
-constexpr bool is_armed(int code) {
-  return code == add || code == subtract || code == multiply ||
-         code == divide || code == power || code == root;
-}
-}  // namespace operation
-
-// The values of step and mode while no guided calculation waits: the start
-// values, restored at the end of every calculation and by RESET. No prompt
-// has step code 1, so step == idle_step means that nothing is pending. The
-// idle mode is the number of the universal BMI mode as well; that is
-// harmless, since only step says whether a calculation waits.
-inline constexpr int idle_step = 1;
-inline constexpr int idle_mode = 1;
 
 enum class LOGARITHM { natural, common };
 enum class QUICK_UNIT { to_cm, to_kg, to_pounds, to_inches };
@@ -60,26 +34,35 @@ class QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW {
   // which runs the handler of a button or menu command and returns false
   // for a command the window does not handle (the application's).
   explicit QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW(WINDOW_SERVICES& services);
+  // One window per services: a copy's handlers would reach the original's
+  // platform.
+  QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW(
+      const QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW&) = delete;
+  QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW& operator=(
+      const QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW&) = delete;
   bool OnInitDialog();
   bool on_command(int id);
+  // Runs the handler of an action; returns false for an action of the
+  // application (ABOUT, DONATION, EXIT), which the window does not handle.
+  bool perform(ACTION action);
 
   // app/keyboard_map.cpp: a key press, with its virtual-key code and the text
   // it types ("" for a key that types nothing). Printable text decides what
   // the key does (typing); only a key without printable text goes through the
   // keyboard map. Returns whether the default dialog handling follows.
   bool on_key_down(int key, std::string_view text = {});
-  // keypad/input_line_editing.cpp: pastes a text (the clipboard's or the
+  // app/keypad_handlers.cpp: pastes a text (the clipboard's or the
   // selection's): a number replaces the input line, anything else is refused
   // with a message.
   void on_paste(std::string_view text);
 
-  // keypad/input_line_editing.cpp: digits, the point, BACK and RESET.
+  // app/keypad_handlers.cpp: digits, the point, BACK and RESET.
   void on_digit(int digit);
   void on_point();
   void on_back();
   void reset_calculator();
 
-  // keypad/arithmetic_calculator.cpp: operators, ENTER and logarithms.
+  // app/keypad_handlers.cpp: operators, ENTER and logarithms.
   void on_operator(int op);
   void on_enter();
   void on_log(LOGARITHM kind);
@@ -92,82 +75,70 @@ class QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW {
   void copy_selected_area();
   void copy_result_only();
 
-  // guided/guided_steps.cpp: the guided calculations, from the selection
+  // app/guided_handlers.cpp: the guided calculations, from the selection
   // handler of a mode to its report, and BACK on an empty input line.
   void select_mode(int mode_number);
   void step_routine();
   void guided_step_back();
 
-  // State fields.
-  int pending_operator = 0;
-  int clear_on_digit = 0;
-  int operator_lock = 0;
-  double accumulator = 0.0;
-  // Whether accumulator holds an operand; 0.0 is an operand like any other.
-  bool holds_operand = false;
-  // The input line shows a result (of ENTER, a guided calculation, a
-  // logarithm or a conversion): the next digit or point starts a new number,
-  // and BACK makes the result editable.
-  bool result_shown = false;
-  const double glucose_molecular_weight = ::glucose_molecular_weight;
-  const double creatinine_molecular_weight = ::creatinine_molecular_weight;
-  OUTPUT_LOG output_log;
-  int mode = idle_mode;
-  int step = idle_step;
-  CALCULATION_RECORD record;
+  // Read access to the state, for the front ends and the tests.
+  const std::string& input_line() const { return entry_.text(); }
+  int clear_on_digit() const { return entry_.clear_on_digit(); }
+  int operator_lock() const { return entry_.operator_lock(); }
+  bool result_shown() const { return entry_.result_shown(); }
+  int pending_operator() const { return chain_.pending_operator(); }
+  double accumulator() const { return chain_.accumulator(); }
+  bool holds_operand() const { return chain_.holds_operand(); }
+  int mode() const { return session_.mode(); }
+  int step() const { return session_.step(); }
+  const CALCULATION_RECORD& record() const { return session_.record(); }
   // The cautions and notes of the last report, as written before the log
   // wraps them.
-  std::vector<std::string> report_cautions;
-  std::string input_line;
-  LOG_CONTROL log_control;
+  const std::vector<std::string>& report_cautions() const {
+    return session_.report_cautions();
+  }
+  const OUTPUT_LOG& output_log() const { return output_log_; }
+  const LOG_CONTROL& log_control() const { return log_control_; }
   // What a screen reader says after the last event that had something to
   // say: the prompt that waits, a finished calculation's result with its
   // cautions, an arithmetic result. announcement_count counts them, so that a
   // front end says each once, the same words twice in a row included.
-  std::string announcement;
-  std::uint64_t announcement_count = 0;
-  WINDOW_SERVICES& services;
+  const std::string& announcement() const { return announcement_; }
+  std::uint64_t announcement_count() const { return announcement_count_; }
+  WINDOW_SERVICES& services() const { return services_; }
+
+  // A value placed in the input line from outside the keypad, as a one-shot
+  // calculation on the command line places each value before ENTER.
+  void set_input_line(std::string text) { entry_.place(std::move(text)); }
+
+  // What is wrong with the window's state, or empty when every machine's
+  // invariant holds.
+  std::string broken_invariant() const;
 
  private:
-  // guided/guided_steps.cpp.
-  void run_step_routine(const MODE_ROW& row);
-  void prompted_step(const MODE_ROW& row);
-  void molecular_weight_step(const MODE_ROW& row);
-  void one_shot_conversion(const MODE_ROW& row);
+  // app/guided_handlers.cpp.
+  GUIDED_VIEW guided_view();
+  // Shows a guided event's outcome on the input line and announces it.
+  void show(GUIDED_OUTCOME outcome);
   // Drops a pending calculation: idle, the keypad's flags cleared, both
   // fields empty. The armed operation and the accumulator stay.
   void abandon_calculation();
-  // Runs the mode's formula, shows its result in the input line and
-  // report_text (after report_start) in the log with its marked lines, the
-  // cautions under the title line, the notes and the method at the end, and
-  // returns to idle. Entries that give no possible result leave the input
-  // line empty and a "No result" report.
-  bool finish_calculation(const MODE_ROW& row, const std::string& report_start);
-  // Marks the report's lines in the highlight colour, as the mode's family
-  // and row say.
-  void mark_report(const MODE_ROW& row);
-  // Stores an entry of the current prompt, or refuses it with a message
-  // and leaves the prompt waiting. Returns whether it was stored.
-  bool take_entry(const PROMPT& prompt, double value, double stored);
-  // Refuses the input line as an entry: the message, and an empty line.
-  void refuse_entry(std::string_view message);
 
-  // keypad/arithmetic_calculator.cpp.
+  // app/keypad_handlers.cpp.
   // The input line as an operand: 0 when it is empty, its value when it is a
   // number as a whole, and otherwise nothing, with a beep.
   std::optional<double> operand();
-  void show_computed(double value);
   // Puts a result into the input line: typing next starts a new number. The
   // result is announced.
   void show_result(std::string text);
   void announce(std::string text);
-  // Whether one more character fits on the input line; beeps when not.
-  bool input_line_has_room();
+
+  INPUT_ENTRY entry_;
+  ARITHMETIC_CHAIN chain_;
+  OUTPUT_LOG output_log_;
+  GUIDED_SESSION session_;
+  LOG_CONTROL log_control_;
+  std::string announcement_;
+  std::uint64_t announcement_count_ = 0;
+  WINDOW_SERVICES& services_;
 };
-
-// The input line takes at most this many characters by typing or pasting.
-inline constexpr std::size_t longest_input_line = 64;
-
-// The arithmetic display rule: a whole value as an integer, any other with
-// "%g".
-std::string display_text(double value);

@@ -84,14 +84,14 @@ SNAPSHOT_TAKER::SNAPSHOT_TAKER(
     REQUEST_COLLECTOR& requests)
     : window_(window),
       requests_(requests),
-      log_revision_(window.log_control.revision()),
-      log_text_revision_(window.log_control.text_revision()),
-      announcements_(window.announcement_count) {}
+      log_revision_(window.log_control().revision()),
+      log_text_revision_(window.log_control().text_revision()),
+      announcements_(window.announcement_count()) {}
 
 EVENT_SNAPSHOT SNAPSHOT_TAKER::take() {
   EVENT_SNAPSHOT snapshot;
-  snapshot.input_line = window_.input_line;
-  const LOG_CONTROL& log = window_.log_control;
+  snapshot.input_line = window_.input_line();
+  const LOG_CONTROL& log = window_.log_control();
   if (log_revision_ != log.revision()) {
     const LOG_CHANGE change = log_text_revision_ == log.text_revision()
                                   ? LOG_CHANGE::formats_only
@@ -101,9 +101,9 @@ EVENT_SNAPSHOT SNAPSHOT_TAKER::take() {
     log_text_revision_ = log.text_revision();
   }
   snapshot.requests = requests_.take_requests();
-  if (announcements_ != window_.announcement_count) {
-    snapshot.announcement = window_.announcement;
-    announcements_ = window_.announcement_count;
+  if (announcements_ != window_.announcement_count()) {
+    snapshot.announcement = window_.announcement();
+    announcements_ = window_.announcement_count();
   }
   return snapshot;
 }

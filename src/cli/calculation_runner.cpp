@@ -140,15 +140,15 @@ std::string calculation_json(const MODE_ROW& row,
         .end_object();
   }
   json.end_array();
-  json.key("result").string(terminal.window.record.result_text);
-  json.key("report").string(terminal.window.record.report_text);
+  json.key("result").string(terminal.window.record().result_text);
+  json.key("report").string(terminal.window.record().report_text);
   json.key("warnings").begin_array();
-  for (const std::string& caution : terminal.window.report_cautions) {
+  for (const std::string& caution : terminal.window.report_cautions()) {
     json.string(caution);
   }
   json.end_array();
   json.key("log");
-  write_log(json, terminal.window.log_control);
+  write_log(json, terminal.window.log_control());
   json.end_object();
   return json.text();
 }
@@ -212,8 +212,8 @@ TOOL_OUTPUT run_calculation(std::string_view slug,
     // A leading "+" is a decimal number's sign on a command line; the input
     // line never holds one.
     const std::string_view value = values[i];
-    terminal.window.input_line =
-        value.starts_with('+') ? value.substr(1) : value;
+    terminal.window.set_input_line(
+        std::string(value.starts_with('+') ? value.substr(1) : value));
     application.on_command(one_shot ? row->menu_130_command
                                     : control_id::enter);
     if (!terminal.services.messages.empty()) {
@@ -230,10 +230,10 @@ TOOL_OUTPUT run_calculation(std::string_view slug,
   TOOL_OUTPUT answer;
   switch (output) {
     case CALCULATION_OUTPUT::result:
-      answer = printed(terminal.window.input_line + "\n");
+      answer = printed(terminal.window.input_line() + "\n");
       // The cautions go beside the bare result, where a script does not
       // read them as the result.
-      for (const std::string& caution : terminal.window.report_cautions) {
+      for (const std::string& caution : terminal.window.report_cautions()) {
         answer.err += "caution: " + caution + "\n";
       }
       break;
@@ -241,14 +241,14 @@ TOOL_OUTPUT run_calculation(std::string_view slug,
       answer = printed(calculation_json(*row, values, terminal));
       break;
     case CALCULATION_OUTPUT::log:
-      answer = printed(plain_log(terminal.window.log_control));
+      answer = printed(plain_log(terminal.window.log_control()));
       break;
   }
   // A calculation that gave no result has failed, whatever was printed; a
   // one-shot conversion too (a value beyond the range of numbers).
-  if (terminal.window.input_line.empty()) {
+  if (terminal.window.input_line().empty()) {
     answer.err +=
-        "quelm-calc: " + terminal_lines(terminal.window.record.report_text) +
+        "quelm-calc: " + terminal_lines(terminal.window.record().report_text) +
         "\n";
     answer.status = exit_status::refused;
   }

@@ -26,7 +26,8 @@ QT_PLATFORM::QT_PLATFORM(MAIN_WINDOW_VIEW& view, URL_OPENER open_url)
 
 std::vector<LOG_LINE> QT_PLATFORM::log_selection() {
   return selected_log_lines(
-      *view_.log_widget(), view_.application().main_window.log_control.lines());
+      *view_.log_widget(),
+      view_.application().main_window.log_control().lines());
 }
 
 bool QT_PLATFORM::open_url(std::string_view address) {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/fixed_texts.h"
+#include "model/report_lines.h"
 #include "model/units.h"
 
 namespace {
@@ -2107,7 +2108,7 @@ std::string MODE_ROW::list_line(int n) const {
 std::string MODE_ROW::input_list() const {
   std::string list;
   for (int n = 1; n <= static_cast<int>(prompts.size()); ++n) {
-    if (n > 1) list += fixed_text::line_break_text;
+    if (n > 1) list += report_line_break;
     list += list_line(n);
   }
   return list;
@@ -2160,9 +2161,9 @@ const MODE_ROW& required_mode(std::string_view slug) {
 std::string mode_header(const MODE_ROW& row) {
   std::string header(fixed_text::mode_prefix_text);
   header += row.title;
-  header += fixed_text::line_break_text;
+  header += report_line_break;
   header += fixed_text::hint_text;
-  header += fixed_text::line_break_text;
-  header += fixed_text::line_break_text;
+  header += report_line_break;
+  header += report_line_break;
   return header;
 }

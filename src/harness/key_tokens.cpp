@@ -6,6 +6,7 @@
 #include <charconv>
 #include <optional>
 
+#include "app/action_table.h"
 #include "app/keyboard_map.h"
 #include "app/text_routines.h"
 #include "guided/mode_table.h"
@@ -38,34 +39,30 @@ struct NAMED_TOKEN {
   int code;
 };
 
-// The named tokens: the buttons, the keys without a button, and the menu
-// commands that are not calculations. Each is exactly one event.
-constexpr std::array<NAMED_TOKEN, 24> named_tokens = {{
-    {"+", command, control_id::add},
-    {"-", command, control_id::subtract},
-    {"*", command, control_id::multiply},
-    {"/", command, control_id::divide},
-    {"pow", command, control_id::power},
-    {"root", command, control_id::root},
-    {"ln", command, control_id::natural_log},
-    {"log10", command, control_id::common_log},
-    {"=", command, control_id::enter},
-    {"enter", command, control_id::enter},
-    {"back", command, control_id::back},
-    {"reset", command, control_id::reset},
-    {"end", key, virtual_key::end},
-    {"esc", key, virtual_key::escape},
-    {"to-cm", command, control_id::to_cm},
-    {"to-kg", command, control_id::to_kg},
-    {"to-lb", command, control_id::to_pounds},
-    {"to-in", command, control_id::to_inches},
-    {"copy-all", command, command_id::copy_all},
-    {"copy-selected", command, command_id::copy_selected_area},
-    {"copy-result", command, command_id::copy_result_only},
-    {"about", command, command_id::about},
-    {"donation", command, command_id::donation},
-    {"exit", command, command_id::exit},
-}};
+constexpr std::size_t named_token_count() {
+  std::size_t count = 0;
+  for (const ACTION_ROW& row : action_table) {
+    for (const ACTION_TOKEN& token : row.tokens) count += !token.name.empty();
+  }
+  return count;
+}
+
+// The named tokens, from the action table: the buttons, the keys without a
+// button, and the menu commands that are not calculations. Each is exactly
+// one event.
+constexpr std::array<NAMED_TOKEN, named_token_count()> named_tokens = [] {
+  std::array<NAMED_TOKEN, named_token_count()> tokens{};
+  std::size_t i = 0;
+  for (const ACTION_ROW& row : action_table) {
+    for (const ACTION_TOKEN& token : row.tokens) {
+      if (token.name.empty()) continue;
+      tokens[i++] = token.key != 0
+                        ? NAMED_TOKEN{token.name, key, token.key}
+                        : NAMED_TOKEN{token.name, command, row.command};
+    }
+  }
+  return tokens;
+}();
 
 // Virtual-key codes run from 1 to 254.
 constexpr int first_virtual_key = 1;
@@ -358,7 +355,7 @@ bool send_event(HEADLESS_CALCULATOR& calculator, const EVENT& event) {
       calculator.window.on_key_down(event.code);
       return true;
     case EVENT_KIND::select_log:
-      calculator.services.selection = calculator.window.log_control.lines();
+      calculator.services.selection = calculator.window.log_control().lines();
       return true;
     case EVENT_KIND::clear_selection:
       calculator.services.selection.clear();

@@ -52,29 +52,29 @@ std::string operand_text(double value) {
 }
 
 std::string window_text(const HEADLESS_CALCULATOR& calculator) {
-  return calculator.window.input_line + "\n" +
-         marked_log(calculator.window.log_control);
+  return calculator.window.input_line() + "\n" +
+         marked_log(calculator.window.log_control());
 }
 
 std::string window_json(const HEADLESS_CALCULATOR& calculator) {
   const QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW& window = calculator.window;
   const RECORDING_WINDOW_SERVICES& services = calculator.services;
   JSON_WRITER json;
-  json.begin_object().key("input_line").string(window.input_line);
+  json.begin_object().key("input_line").string(window.input_line());
   json.key("log");
-  write_log(json, window.log_control);
-  json.key("mode").integer(window.mode);
-  json.key("step").integer(window.step);
-  json.key("pending_operator").integer(window.pending_operator);
-  json.key("clear_on_digit").integer(window.clear_on_digit);
-  json.key("operator_lock").integer(window.operator_lock);
+  write_log(json, window.log_control());
+  json.key("mode").integer(window.mode());
+  json.key("step").integer(window.step());
+  json.key("pending_operator").integer(window.pending_operator());
+  json.key("clear_on_digit").integer(window.clear_on_digit());
+  json.key("operator_lock").integer(window.operator_lock());
   json.key("accumulator");
-  if (window.holds_operand) {
-    json.string(operand_text(window.accumulator));
+  if (window.holds_operand()) {
+    json.string(operand_text(window.accumulator()));
   } else {
     json.null();
   }
-  json.key("result_shown").boolean(window.result_shown);
+  json.key("result_shown").boolean(window.result_shown());
   json.key("messages").begin_array();
   for (const std::string& message : services.messages) json.string(message);
   json.end_array();

@@ -30,11 +30,11 @@ std::string_view conversion_slug(QUICK_UNIT conversion) {
 
 void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::on_quick_unit(
     QUICK_UNIT conversion) {
-  if (input_line.empty()) return;
+  if (entry_.text().empty()) return;
   const std::optional<double> value = operand();
   if (!value) return;
   const MODE_ROW& row = required_mode(conversion_slug(conversion));
   show_result(
       format_number(convert(std::get<CONVERSION_PARAMETERS>(row.parameters),
-                            *value, record.molecular_weight)));
+                            *value, session_.record().molecular_weight)));
 }

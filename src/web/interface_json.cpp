@@ -104,8 +104,15 @@ std::string interface_json() {
         .key("height")
         .integer(control.height)
         .key("name")
-        .string(control.accessible_name)
-        .end_object();
+        .string(control.accessible_name);
+    // Whether the button only edits the number being typed, which is not
+    // worth announcing.
+    if (control.kind == CONTROL_KIND::push_button) {
+      const ACTION_ROW* row = find_action_by_command(control.id);
+      json.key("edits_input_line")
+          .boolean(row != nullptr && row->edits_input_line);
+    }
+    json.end_object();
   }
   json.end_array();
   json.key("menu_bar");

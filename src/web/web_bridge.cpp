@@ -129,7 +129,7 @@ EMSCRIPTEN_KEEPALIVE void quelm_select_log(int first_line, const char* text) {
   std::vector<LOG_LINE>& selection = core.services.selection;
   selection.clear();
   if (first_line < 0) return;
-  const LOG_CONTROL& log = core.window.log_control;
+  const LOG_CONTROL& log = core.window.log_control();
   std::string_view rest = text;
   for (int index = first_line;; ++index) {
     const std::size_t end = rest.find('\n');

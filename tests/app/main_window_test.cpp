@@ -13,18 +13,16 @@
 
 TEST(start_state, is_idle_with_empty_fields) {
   CALCULATOR c;
-  EXPECT_EQ(c.window.input_line, "");
-  EXPECT_TRUE(c.window.log_control.empty());
-  EXPECT_EQ(c.window.mode, 1);
-  EXPECT_EQ(c.window.step, 1);
-  EXPECT_EQ(c.window.pending_operator, 1);
-  EXPECT_EQ(c.window.clear_on_digit, 0);
-  EXPECT_EQ(c.window.operator_lock, 0);
-  EXPECT_EQ(c.window.accumulator, 0.0);
-  EXPECT_EQ(c.window.output_log.hint_copy,
+  EXPECT_EQ(c.window.input_line(), "");
+  EXPECT_TRUE(c.window.log_control().empty());
+  EXPECT_EQ(c.window.mode(), 1);
+  EXPECT_EQ(c.window.step(), 1);
+  EXPECT_EQ(c.window.pending_operator(), 1);
+  EXPECT_EQ(c.window.clear_on_digit(), 0);
+  EXPECT_EQ(c.window.operator_lock(), 0);
+  EXPECT_EQ(c.window.accumulator(), 0.0);
+  EXPECT_EQ(c.window.output_log().hint_copy,
             "(Input a value and push enter in order)");
-  EXPECT_EQ(c.window.glucose_molecular_weight, 180.16);
-  EXPECT_EQ(c.window.creatinine_molecular_weight, 113.11788);
 }
 
 TEST(event_table, every_button_of_the_template_has_a_handler) {
@@ -186,8 +184,8 @@ TEST(keyboard_map, end_resets_a_guided_calculation) {
   CALCULATOR c;
   c.press("bmi-japan-cm-kg 170");
   c.window.on_key_down(virtual_key::end);
-  EXPECT_EQ(c.window.step, 1);
-  EXPECT_TRUE(c.window.log_control.empty());
+  EXPECT_EQ(c.window.step(), 1);
+  EXPECT_TRUE(c.window.log_control().empty());
   EXPECT_EQ(c.input(), "");
 }
 
@@ -199,7 +197,7 @@ TEST(application, about_and_donation_open_the_product_pages) {
             (std::vector<std::string>{
                 "https://pages.test/index.html#QUELM_MEDICAL_CALCULATOR",
                 "https://pages.test/software/donations.html"}));
-  EXPECT_EQ(c.window.log_control.revision(), 0u);
+  EXPECT_EQ(c.window.log_control().revision(), 0u);
 }
 
 // Installed under a folder whose name holds "#", "?", "%" and a blank, the
@@ -244,11 +242,11 @@ TEST(copy_commands, copy_all_puts_the_log_with_crlf_on_the_clipboard) {
   c.application.on_command(command_id::copy_all);
   ASSERT_EQ(c.services.copy_count, 1u);
   const CLIPBOARD_CONTENT& copied = *c.services.clipboard;
-  EXPECT_EQ(copied.text, c.window.log_control.text());
+  EXPECT_EQ(copied.text, c.window.log_control().text());
   EXPECT_EQ(
       copied.text.rfind("\r\nMODE : BMI (JAPAN) (CM , KG) \r\n\r\nBMI : ", 0),
       0u);
-  EXPECT_EQ(copied.lines.size(), c.window.log_control.lines().size());
+  EXPECT_EQ(copied.lines.size(), c.window.log_control().lines().size());
   EXPECT_EQ(c.services.whole_log_selections, 1);
   EXPECT_EQ(c.services.window_focus_count, 1);
 }

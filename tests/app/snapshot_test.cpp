@@ -181,7 +181,7 @@ TEST(snapshot, whole_holds_the_log_whatever_changed) {
   const EVENT_SNAPSHOT whole = calculator.snapshots.whole();
   EXPECT_EQ(log_of(whole), LOG::text);
   EXPECT_EQ(whole.log->lines.size(),
-            calculator.window.log_control.lines().size());
+            calculator.window.log_control().lines().size());
 }
 
 // Handlers called outside an event (as the core's own tests do) reach the

@@ -116,10 +116,10 @@ void MAIN_WINDOW_VIEW_TEST::starts_empty_with_the_focus_on_the_log() {
   QCOMPARE(view->log_widget()->toPlainText(), QString());
   QCOMPARE(QApplication::focusWidget(), view->log_widget());
   const auto& window = view->application().main_window;
-  QCOMPARE(window.mode, 1);
-  QCOMPARE(window.step, 1);
-  QCOMPARE(window.pending_operator, 1);
-  QCOMPARE(window.accumulator, 0.0);
+  QCOMPARE(window.mode(), 1);
+  QCOMPARE(window.step(), 1);
+  QCOMPARE(window.pending_operator(), 1);
+  QCOMPARE(window.accumulator(), 0.0);
 }
 
 void MAIN_WINDOW_VIEW_TEST::tab_order_follows_the_template() {

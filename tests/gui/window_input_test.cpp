@@ -197,7 +197,7 @@ void WINDOW_INPUT_TEST::end_resets_a_guided_calculation() {
   type_keys(window(), u"End"_s);
   QCOMPARE(input_line(), QString());
   QCOMPARE(view->log_widget()->toPlainText(), QString());
-  QCOMPARE(view->application().main_window.step, 1);
+  QCOMPARE(view->application().main_window.step(), 1);
 }
 
 void WINDOW_INPUT_TEST::tab_and_space_keep_their_meaning_on_buttons() {
@@ -242,7 +242,7 @@ void WINDOW_INPUT_TEST::
     menu_bar_starts_a_calculation_with_its_prompt_in_magenta() {
   start_mode(0);
   const auto& window = view->application().main_window;
-  QCOMPARE(window.mode, 0);
+  QCOMPARE(window.mode(), 0);
   QVERIFY(log_line(1).text().startsWith(u"MODE : "_s));
   QCOMPARE(QApplication::focusWidget(), view->input_line_widget());
   // Prompt 1 is line 5: the empty line, the mode, the hint and an empty line
@@ -292,25 +292,25 @@ void WINDOW_INPUT_TEST::
 void WINDOW_INPUT_TEST::refused_choice_shows_its_message() {
   MESSAGE_BOX_ANSWERER answerer;
   start_mode(43);  // Blood volume: the first input is the sex, 1 or 2.
-  const int step = view->application().main_window.step;
+  const int step = view->application().main_window.step();
   type_keys(window(), u"3 Return"_s);
   QString expected = qt_text(fixed_text::select_sex_text);
   expected.replace(u"\r\n"_s, u"\n"_s);
   QCOMPARE(answerer.texts, QStringList{expected});
   QCOMPARE(input_line(), QString());
-  QCOMPARE(view->application().main_window.step, step);
+  QCOMPARE(view->application().main_window.step(), step);
 }
 
 void WINDOW_INPUT_TEST::impossible_entry_is_refused_and_its_prompt_waits() {
   MESSAGE_BOX_ANSWERER answerer;
   start_mode(1);  // Height in centimetres: 1.75 is metres.
-  const int step = view->application().main_window.step;
+  const int step = view->application().main_window.step();
   type_keys(window(), u"1 KP. 7 5 Return"_s);
   QCOMPARE(answerer.texts,
            QStringList{u"Height 1.75 cm is not possible: the entry must be "
                        u"20 to 300 cm.\nWas it entered in metres?"_s});
   QCOMPARE(input_line(), QString());
-  QCOMPARE(view->application().main_window.step, step);
+  QCOMPARE(view->application().main_window.step(), step);
   QCOMPARE(line_colour(4), magenta);  // The same prompt stays highlighted.
 }
 
@@ -403,12 +403,12 @@ void WINDOW_INPUT_TEST::copy_all_and_copy_result_only_fill_the_clipboard() {
   start_mode(0);
   type_keys(window(), u"1 7 0 Return 6 5 Return"_s);
   const auto& core = view->application().main_window;
-  QVERIFY(!core.input_line.empty());
+  QVERIFY(!core.input_line().empty());
 
   choose_from_menu_bar(command_id::copy_all);
   const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
   QCOMPARE(copied->data(u"text/plain"_s),
-           QByteArray::fromStdString(core.log_control.text()));
+           QByteArray::fromStdString(core.log_control().text()));
   QVERIFY(copied->data(u"text/plain"_s).contains("\r\n"));
   QVERIFY(copied->html().contains(u"color:#e119e1"_s));
   QVERIFY(copied->hasFormat(u"text/rtf"_s));
@@ -483,7 +483,7 @@ void WINDOW_INPUT_TEST::right_click_on_the_log_opens_the_calculation_menu() {
                     viewport->mapTo(view.get(), viewport->rect().center()));
   QVERIFY(shown_items.contains(u"&Unit Conversion"_s));
   QVERIFY(leading_separator_shown);
-  QCOMPARE(view->application().main_window.mode, 43);
+  QCOMPARE(view->application().main_window.mode(), 43);
   QVERIFY(log_line(1).text().startsWith(u"MODE : "_s));
 }
 
@@ -675,7 +675,7 @@ void WINDOW_INPUT_TEST::operators_are_refused_inside_a_guided_entry() {
           u"Finish this entry with ENTER (or BACK) before calculating."_s}));
   QCOMPARE(input_line(), u"80"_s);
   type_keys(window(), u"Return"_s);
-  QCOMPARE(view->application().main_window.record.weight_kg, 80.0);
+  QCOMPARE(view->application().main_window.record().weight_kg, 80.0);
 }
 
 QTEST_MAIN(WINDOW_INPUT_TEST)

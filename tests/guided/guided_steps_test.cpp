@@ -31,34 +31,34 @@ TEST(guided_steps, a_prompted_calculation_from_start_to_report) {
   CALCULATOR c;
   c.press("bmi-japan-cm-kg");
   EXPECT_EQ(
-      c.window.log_control.text(),
+      c.window.log_control().text(),
       "\r\nMODE : BMI (JAPAN) (CM , KG) \r\n(Input a value and push enter "
       "in order)\r\n\r\n1.Enter Height (centimeters)\r\n2.Enter Weight "
       "(kilograms)");
-  EXPECT_EQ(colours(c.window.log_control), "bbbbhb");
-  EXPECT_EQ(c.window.mode, 0);
-  EXPECT_EQ(c.window.step, 2);
+  EXPECT_EQ(colours(c.window.log_control()), "bbbbhb");
+  EXPECT_EQ(c.window.mode(), 0);
+  EXPECT_EQ(c.window.step(), 2);
   EXPECT_EQ(c.services.input_line_focus_count, 1);
 
   c.press("170 =");
-  EXPECT_EQ(c.window.log_control.line(4).text,
+  EXPECT_EQ(c.window.log_control().line(4).text,
             "1.Enter Height (centimeters) = 170");
-  EXPECT_EQ(colours(c.window.log_control), "bbbbbh");
+  EXPECT_EQ(colours(c.window.log_control()), "bbbbbh");
   EXPECT_EQ(c.input(), "");
-  EXPECT_EQ(c.window.step, 3);
+  EXPECT_EQ(c.window.step(), 3);
 
   c.press("65 =");
-  EXPECT_EQ(c.input(), c.window.record.result_text);
+  EXPECT_EQ(c.input(), c.window.record().result_text);
   // The report, then its method after an empty line.
-  EXPECT_EQ(c.window.log_control.text(),
+  EXPECT_EQ(c.window.log_control().text(),
             "\r\nMODE : BMI (JAPAN) (CM , KG) \r\n\r\n" +
-                c.window.record.report_text +
+                c.window.record().report_text +
                 "\r\nMethod: body mass index with the classification of the "
                 "Japan Society for\r\nthe Study of Obesity (Circ J 2002) and "
                 "BMI prime (Gadzik, Conn Med 2006)");
-  EXPECT_EQ(colours(c.window.log_control).substr(0, 6), "aaahha");
-  EXPECT_EQ(c.window.mode, 1);
-  EXPECT_EQ(c.window.step, 1);
+  EXPECT_EQ(colours(c.window.log_control()).substr(0, 6), "aaahha");
+  EXPECT_EQ(c.window.mode(), 1);
+  EXPECT_EQ(c.window.step(), 1);
 }
 
 TEST(guided_steps, a_refused_choice_shows_its_message_and_waits) {
@@ -68,19 +68,19 @@ TEST(guided_steps, a_refused_choice_shows_its_message_and_waits) {
             (std::vector<std::string>{
                 "Select Sex By Entering 1 or 2.\r\n(1:Male 2.Female)"}));
   EXPECT_EQ(c.input(), "");
-  EXPECT_EQ(c.window.step, 4);
-  EXPECT_EQ(colours(c.window.log_control), "bbbbhbb");
+  EXPECT_EQ(c.window.step(), 4);
+  EXPECT_EQ(colours(c.window.log_control()), "bbbbhbb");
 
   c.press("1.5 =");  // Not a listed whole number either.
   EXPECT_EQ(c.services.messages.size(), 2u);
 
   c.press("2. =");
-  EXPECT_EQ(c.window.record.sex, 1.0);
-  EXPECT_EQ(c.window.log_control.line(4).text,
+  EXPECT_EQ(c.window.record().sex, 1.0);
+  EXPECT_EQ(c.window.log_control().line(4).text,
             "1.Select Sex (1:Male 2:Female) = Female");
-  EXPECT_EQ(c.window.step, 2);
+  EXPECT_EQ(c.window.step(), 2);
   c.press("175 =");
-  EXPECT_EQ(c.window.log_control.line(5).text,
+  EXPECT_EQ(c.window.log_control().line(5).text,
             "2.Enter Height (centimeters) = 175");
 }
 
@@ -90,55 +90,55 @@ TEST(guided_steps, allowable_blood_loss_stores_codes_in_prompt_order) {
   const char* entries[] = {"4", "1.5", "2", "45", "30"};
   c.press("abl");
   for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(c.window.step, steps[i]);
+    EXPECT_EQ(c.window.step(), steps[i]);
     c.press(std::string(entries[i]) + " =");
   }
-  EXPECT_EQ(c.window.record.patient_type, 25.0);
-  EXPECT_EQ(c.window.record.weight_entered, 1.5);
-  EXPECT_EQ(c.window.record.weight_unit, 0.0);
-  EXPECT_EQ(c.window.record.initial_hct, 45.0);
-  EXPECT_EQ(c.window.record.lowest_hct, 30.0);
-  EXPECT_EQ(c.window.step, 1);
+  EXPECT_EQ(c.window.record().patient_type, 25.0);
+  EXPECT_EQ(c.window.record().weight_entered, 1.5);
+  EXPECT_EQ(c.window.record().weight_unit, 0.0);
+  EXPECT_EQ(c.window.record().initial_hct, 45.0);
+  EXPECT_EQ(c.window.record().lowest_hct, 30.0);
+  EXPECT_EQ(c.window.step(), 1);
 }
 
 TEST(guided_steps, rewritten_lines_carry_their_own_prompt_numbers) {
   CALCULATOR c;
   c.press("kaup-ft-in-lb 30 = 2 = 11 =");
-  EXPECT_EQ(c.window.log_control.line(4).text, "1.Age (months) = 30");
-  EXPECT_EQ(c.window.log_control.line(5).text, "2.Height (feet) = 2");
-  EXPECT_EQ(c.window.log_control.line(6).text, "3.Height (inches) = 11");
+  EXPECT_EQ(c.window.log_control().line(4).text, "1.Age (months) = 30");
+  EXPECT_EQ(c.window.log_control().line(5).text, "2.Height (feet) = 2");
+  EXPECT_EQ(c.window.log_control().line(6).text, "3.Height (inches) = 11");
 
   c.press("drug-dosing-per-day 170 = 70 = 1 = 100 = 1440 =");
-  EXPECT_EQ(c.window.log_control.line(8).text,
+  EXPECT_EQ(c.window.log_control().line(8).text,
             "5.Urine output per day (mL) = 1440");
 }
 
 TEST(guided_steps, cystatin_c_has_a_prompt_and_a_slot_of_its_own) {
   CALCULATOR c;
   c.press("cmd:32934 60 = 2 = 88.4 =");
-  EXPECT_EQ(c.window.log_control.line(5).text,
+  EXPECT_EQ(c.window.log_control().line(5).text,
             "2.Select Sex (1:Male 2:Female) = Female");
-  EXPECT_EQ(c.window.log_control.line(6).text,
+  EXPECT_EQ(c.window.log_control().line(6).text,
             "3.Serum Creatinine (µmol/L) = 88.4");
-  EXPECT_EQ(c.window.log_control.line(7).text, "4.Serum Cystatin C (mg/L)");
-  EXPECT_EQ(colours(c.window.log_control)[7], 'h');
+  EXPECT_EQ(c.window.log_control().line(7).text, "4.Serum Cystatin C (mg/L)");
+  EXPECT_EQ(colours(c.window.log_control())[7], 'h');
   c.press("1.2 =");
-  EXPECT_EQ(c.window.record.serum_cystatin_c_mg_l, 1.2);
-  EXPECT_EQ(c.window.record.serum_creatinine_umol_l, 88.4);
+  EXPECT_EQ(c.window.record().serum_cystatin_c_mg_l, 1.2);
+  EXPECT_EQ(c.window.record().serum_creatinine_umol_l, 88.4);
   EXPECT_EQ(c.input(), "61.7833");
 }
 
 TEST(guided_steps, back_steps_back_without_restoring_the_old_line) {
   CALCULATOR c;
   c.press("drug-dosing-per-minute 170 = 70 =");
-  ASSERT_EQ(c.window.step, 8);
+  ASSERT_EQ(c.window.step(), 8);
   c.press("back");
-  EXPECT_EQ(c.window.step, 3);
-  EXPECT_EQ(c.window.log_control.line(5).text, "2.Weight (kilograms) = 70");
-  EXPECT_EQ(colours(c.window.log_control)[5], 'h');
-  EXPECT_EQ(c.window.record.weight_kg, 70.0);
+  EXPECT_EQ(c.window.step(), 3);
+  EXPECT_EQ(c.window.log_control().line(5).text, "2.Weight (kilograms) = 70");
+  EXPECT_EQ(colours(c.window.log_control())[5], 'h');
+  EXPECT_EQ(c.window.record().weight_kg, 70.0);
   c.press("72 =");
-  EXPECT_EQ(c.window.log_control.line(5).text, "2.Weight (kilograms) = 72");
+  EXPECT_EQ(c.window.log_control().line(5).text, "2.Weight (kilograms) = 72");
 }
 
 TEST(guided_steps, back_at_the_first_prompt_resets) {
@@ -162,66 +162,66 @@ TEST(guided_steps, back_at_the_first_prompt_resets) {
     CALCULATOR c;
     c.press("cmd:" + std::to_string(k.command) + " back");
     EXPECT_EQ(c.input(), "");
-    EXPECT_TRUE(c.window.log_control.empty());
-    EXPECT_EQ(c.window.step, 1);
-    EXPECT_EQ(c.window.mode, 1);
-    EXPECT_EQ(c.window.pending_operator, k.pending_operator);
+    EXPECT_TRUE(c.window.log_control().empty());
+    EXPECT_EQ(c.window.step(), 1);
+    EXPECT_EQ(c.window.mode(), 1);
+    EXPECT_EQ(c.window.pending_operator(), k.pending_operator);
   }
 }
 
 TEST(guided_steps, back_on_an_idle_window_does_nothing) {
   CALCULATOR c;
   c.press("5 + back back");
-  EXPECT_EQ(c.window.pending_operator, 2);
-  EXPECT_EQ(c.window.accumulator, 5.0);
+  EXPECT_EQ(c.window.pending_operator(), 2);
+  EXPECT_EQ(c.window.accumulator(), 5.0);
 }
 
 TEST(guided_steps, molecular_weight_conversion_highlights_absolute_lines) {
   CALCULATOR c;
   c.press("lab-mgdl-to-umol");
-  EXPECT_EQ(c.window.log_control.text(),
+  EXPECT_EQ(c.window.log_control().text(),
             "\r\nMODE : mg/dL -> µmol/L \r\n\r\n1.Molecular Weight "
             "(g/mol)\r\n2.Milligrams / Deciliter (mg/dL)");
-  EXPECT_EQ(colours(c.window.log_control), "bbbhb");
+  EXPECT_EQ(colours(c.window.log_control()), "bbbhb");
   c.press("100 =");
-  EXPECT_EQ(colours(c.window.log_control), "bbbbh");
-  EXPECT_EQ(c.window.log_control.line(3).text, "1.Molecular Weight (g/mol)");
+  EXPECT_EQ(colours(c.window.log_control()), "bbbbh");
+  EXPECT_EQ(c.window.log_control().line(3).text, "1.Molecular Weight (g/mol)");
   c.press("back");
-  EXPECT_EQ(colours(c.window.log_control), "bbbhb");
-  EXPECT_EQ(c.window.pending_operator, 0);
+  EXPECT_EQ(colours(c.window.log_control()), "bbbhb");
+  EXPECT_EQ(c.window.pending_operator(), 0);
   c.press("100 = 100 =");
-  EXPECT_EQ(c.window.log_control.text(),
-            c.window.record.report_text +
+  EXPECT_EQ(c.window.log_control().text(),
+            c.window.record().report_text +
                 "\r\nMethod: µmol/L = mg/dL × 10000 ÷ molecular weight "
                 "(g/mol)");
-  EXPECT_EQ(colours(c.window.log_control)[1], 'h');
-  EXPECT_EQ(c.window.step, 1);
+  EXPECT_EQ(colours(c.window.log_control())[1], 'h');
+  EXPECT_EQ(c.window.step(), 1);
 }
 
 TEST(guided_steps, one_shot_conversion_on_an_idle_window) {
   CALCULATOR c;
   c.press("10 lb-to-kg");
-  EXPECT_EQ(c.window.log_control.text(),
+  EXPECT_EQ(c.window.log_control().text(),
             "\r\nMODE : POUNDS TO KILOGRAMS (LBS -> KG)\r\n\r\n" +
-                c.window.record.report_text);
-  EXPECT_EQ(c.input(), c.window.record.result_text);
-  EXPECT_EQ(c.window.record.mass_lb, 10.0);
-  EXPECT_EQ(colours(c.window.log_control).substr(0, 5), "aaahh");
+                c.window.record().report_text);
+  EXPECT_EQ(c.input(), c.window.record().result_text);
+  EXPECT_EQ(c.window.record().mass_lb, 10.0);
+  EXPECT_EQ(colours(c.window.log_control()).substr(0, 5), "aaahh");
   EXPECT_EQ(c.services.input_line_focus_count, 0);
-  EXPECT_EQ(c.window.step, 1);
+  EXPECT_EQ(c.window.step(), 1);
 }
 
 TEST(guided_steps, one_shot_conversion_converts_a_pending_entry_in_place) {
   CALCULATOR c;
   c.press("bmi-japan-cm-kg 10");
-  const std::string log = c.window.log_control.text();
+  const std::string log = c.window.log_control().text();
   c.press("in-to-cm");
   EXPECT_EQ(c.input(), "25.4");
-  EXPECT_EQ(c.window.log_control.text(), log);
-  EXPECT_EQ(c.window.mode, 0);
-  EXPECT_EQ(c.window.step, 2);
+  EXPECT_EQ(c.window.log_control().text(), log);
+  EXPECT_EQ(c.window.mode(), 0);
+  EXPECT_EQ(c.window.step(), 2);
   c.press("=");
-  EXPECT_EQ(c.window.record.height_cm, 25.4);
+  EXPECT_EQ(c.window.record().height_cm, 25.4);
 }
 
 TEST(guided_steps, every_conversion_converts_a_pending_entry_in_place) {
@@ -243,8 +243,8 @@ TEST(guided_steps, every_conversion_converts_a_pending_entry_in_place) {
     CALCULATOR calculator;
     calculator.press(c.keys);
     // The calculation still waits for its first entry.
-    EXPECT_EQ(calculator.window.mode, 41);
-    EXPECT_EQ(calculator.window.step, 2);
+    EXPECT_EQ(calculator.window.mode(), 41);
+    EXPECT_EQ(calculator.window.step(), 2);
   }
 }
 
@@ -253,21 +253,21 @@ TEST(guided_steps, one_shot_conversion_with_an_empty_line_asks_for_values) {
   c.press("cm-to-in");
   EXPECT_EQ(c.services.messages.list(),
             (std::vector<std::string>{"Input Values"}));
-  EXPECT_TRUE(c.window.log_control.empty());
-  EXPECT_EQ(c.window.mode, 1);
+  EXPECT_TRUE(c.window.log_control().empty());
+  EXPECT_EQ(c.window.mode(), 1);
 }
 
 TEST(guided_steps, a_restarting_command_abandons_the_pending_calculation) {
   CALCULATOR c;
   c.press("5 + bmi-japan-cm-kg 170 = 6 bmi-cm-kg");
   EXPECT_EQ(c.input(), "");
-  EXPECT_EQ(c.window.mode, 1);
-  EXPECT_EQ(c.window.step, 2);
-  EXPECT_EQ(c.window.log_control.line(1).text,
+  EXPECT_EQ(c.window.mode(), 1);
+  EXPECT_EQ(c.window.step(), 2);
+  EXPECT_EQ(c.window.log_control().line(1).text,
             "MODE : BMI (UNIVERSAL) (CM , KG) ");
-  EXPECT_EQ(c.window.log_control.text().find("170"), std::string::npos);
-  EXPECT_EQ(c.window.accumulator, 5.0);  // The keypad chain is untouched.
-  EXPECT_EQ(c.window.pending_operator, 2);
+  EXPECT_EQ(c.window.log_control().text().find("170"), std::string::npos);
+  EXPECT_EQ(c.window.accumulator(), 5.0);  // The keypad chain is untouched.
+  EXPECT_EQ(c.window.pending_operator(), 2);
 }
 
 // Choosing the conversion with an entered molecular weight while another
@@ -279,17 +279,17 @@ TEST(guided_steps, direct_commands_restart_while_a_calculation_is_pending) {
     SCOPED_TRACE(first);
     CALCULATOR c;
     c.press("cmd:" + std::to_string(first) + " 100 lab-umol-to-mgdl");
-    EXPECT_EQ(c.window.mode, 30);
-    EXPECT_EQ(c.window.step, 21);
+    EXPECT_EQ(c.window.mode(), 30);
+    EXPECT_EQ(c.window.step(), 21);
     EXPECT_EQ(c.input(), "");
     c.press("100 = 10000 =");
     EXPECT_EQ(c.input(), "100");
-    EXPECT_EQ(c.window.step, 1);
+    EXPECT_EQ(c.window.step(), 1);
   }
   CALCULATOR c;
   c.press("bmi-japan-cm-kg 170 = abl");
-  EXPECT_EQ(c.window.mode, 45);
-  EXPECT_EQ(c.window.step, 30);
+  EXPECT_EQ(c.window.mode(), 45);
+  EXPECT_EQ(c.window.step(), 30);
 }
 
 // An ordinary adult's entry for a prompt: the first choice, or a usual
@@ -354,16 +354,17 @@ TEST(guided_steps, every_calculation_ends_idle_and_both_menus_agree) {
     CALCULATOR context;
     run(bar, row.menu_130_command, values);
     run(context, row.menu_131_command, values);
-    EXPECT_EQ(bar.window.mode, 1);
-    EXPECT_EQ(bar.window.step, 1);
+    EXPECT_EQ(bar.window.mode(), 1);
+    EXPECT_EQ(bar.window.step(), 1);
     EXPECT_FALSE(bar.input().empty());
-    EXPECT_EQ(bar.input(), bar.window.record.result_text);
+    EXPECT_EQ(bar.input(), bar.window.record().result_text);
     EXPECT_EQ(bar.input(), context.input());
-    EXPECT_EQ(bar.window.log_control.text(), context.window.log_control.text());
-    EXPECT_EQ(bar.window.log_control.lines().size(),
-              context.window.log_control.lines().size());
-    EXPECT_EQ(colours(bar.window.log_control),
-              colours(context.window.log_control));
+    EXPECT_EQ(bar.window.log_control().text(),
+              context.window.log_control().text());
+    EXPECT_EQ(bar.window.log_control().lines().size(),
+              context.window.log_control().lines().size());
+    EXPECT_EQ(colours(bar.window.log_control()),
+              colours(context.window.log_control()));
     EXPECT_TRUE(bar.services.messages.empty());
   }
 }
@@ -374,29 +375,30 @@ TEST(guided_steps, a_weight_above_700_refused_when_kilograms_are_chosen) {
   ASSERT_EQ(c.services.messages.size(), 1u);
   EXPECT_NE(c.services.messages[0].find("Weight 800 kilograms"),
             std::string::npos);
-  EXPECT_EQ(c.window.step, 24);  // The unit is asked for again.
-  c.press("1 =");                // 800 pounds is a possible weight.
-  EXPECT_EQ(c.window.step, 32);
+  EXPECT_EQ(c.window.step(), 24);  // The unit is asked for again.
+  c.press("1 =");                  // 800 pounds is a possible weight.
+  EXPECT_EQ(c.window.step(), 32);
 }
 
 TEST(guided_steps, body_surface_area_shortens_its_title_line) {
   CALCULATOR c;
   c.press("bsa-cm-kg 180 = 80 =");
-  EXPECT_EQ(c.window.log_control.line(1).text,
+  EXPECT_EQ(c.window.log_control().line(1).text,
             "MODE : Body Surface Area (BSA)");
-  const std::string line_colours = colours(c.window.log_control);
+  const std::string line_colours = colours(c.window.log_control());
   EXPECT_EQ(line_colours[3], 'h');
   EXPECT_EQ(line_colours[13], 'h');
   EXPECT_EQ(line_colours[14], 'h');
   EXPECT_EQ(
-      c.window.log_control.line(3).text.rfind("Estimated Body Surface", 0), 0u);
+      c.window.log_control().line(3).text.rfind("Estimated Body Surface", 0),
+      0u);
 }
 
 TEST(guided_steps, selecting_and_calculating_keeps_the_keypad_chain) {
   CALCULATOR c;
   c.press("5 + bmi-cm-kg 200 = 100 =");
-  EXPECT_EQ(c.window.accumulator, 5.0);
-  EXPECT_EQ(c.window.pending_operator, 2);
+  EXPECT_EQ(c.window.accumulator(), 5.0);
+  EXPECT_EQ(c.window.pending_operator(), 2);
   c.press("=");  // The result takes part in the chain: 5 + 25.
   EXPECT_EQ(c.input(), "30");
 }
@@ -426,8 +428,8 @@ TEST(formula_dispatch, a_second_calculation_shows_nothing_of_the_first) {
   c.press("bmi-cm-kg 200 = 100 =");
   c.press("kaup-cm-kg 30 = 100 = 16 =");
   EXPECT_EQ(c.input(), "16");
-  EXPECT_EQ(c.window.log_control.text().find("BMI"), std::string::npos);
-  EXPECT_EQ(c.window.record.bmi, 25.0);  // The record keeps the old slots.
+  EXPECT_EQ(c.window.log_control().text().find("BMI"), std::string::npos);
+  EXPECT_EQ(c.window.record().bmi, 25.0);  // The record keeps the old slots.
 }
 
 // A guided entry takes the input line only when it is a number as a whole:
@@ -451,10 +453,10 @@ TEST(guided_steps, an_entry_that_is_not_a_number_is_refused) {
     SCOPED_TRACE(k.line);
     CALCULATOR c;
     c.press("bmi-cm-kg");
-    const int step = c.window.step;
-    c.window.input_line = k.line;
+    const int step = c.window.step();
+    c.window.set_input_line(k.line);
     c.press("=");
-    EXPECT_EQ(c.window.step, step);
+    EXPECT_EQ(c.window.step(), step);
     EXPECT_EQ(c.input(), "");
     ASSERT_EQ(c.services.messages.size(), 1u);
     EXPECT_EQ(c.services.messages[0], k.message);
@@ -462,7 +464,7 @@ TEST(guided_steps, an_entry_that_is_not_a_number_is_refused) {
   // The logarithm of 0 on an entry, then ENTER.
   CALCULATOR c;
   c.press("ccr-male-mgdl 0 ln =");
-  EXPECT_EQ(c.window.record.age, 0.0);
+  EXPECT_EQ(c.window.record().age, 0.0);
   ASSERT_EQ(c.services.messages.size(), 1u);
   EXPECT_EQ(c.services.messages[0],
             "\"-inf\" is not a number: type the value again.");
@@ -481,23 +483,23 @@ TEST(guided_steps, minus_zero_is_entered_as_zero) {
 TEST(guided_steps, no_report_shows_a_value_that_is_not_finite) {
   CALCULATOR c;
   c.press("drug-dosing-per-minute 170 = 70 = 1 = 100 = 1 = 50 = 500 =");
-  c.window.input_line = "1.7976931348623157e308";
+  c.window.set_input_line("1.7976931348623157e308");
   c.press("=");
-  EXPECT_EQ(c.window.log_control.text().find("inf"), std::string::npos);
+  EXPECT_EQ(c.window.log_control().text().find("inf"), std::string::npos);
   EXPECT_EQ(c.services.messages.size(), 1u);
 }
 
 TEST(guided_steps, one_shot_conversions_refuse_negative_and_not_finite) {
   CALCULATOR c;
-  c.window.input_line = "-5";
+  c.window.set_input_line("-5");
   c.press("lb-to-kg");
   ASSERT_EQ(c.services.messages.size(), 1u);
   EXPECT_EQ(c.services.messages[0],
             "-5 Pounds cannot be converted: the value must not be negative.");
-  EXPECT_EQ(c.window.log_control.text(), "");
+  EXPECT_EQ(c.window.log_control().text(), "");
 
   CALCULATOR tiny;
-  tiny.window.input_line = "1e-310";
+  tiny.window.set_input_line("1e-310");
   tiny.press("cm-to-in");
   EXPECT_EQ(tiny.services.messages.list(),
             (std::vector<std::string>{
@@ -506,11 +508,12 @@ TEST(guided_steps, one_shot_conversions_refuse_negative_and_not_finite) {
 
   // 1.8e308 inches are beyond the range of numbers in centimetres.
   CALCULATOR big;
-  big.window.input_line = "1.7e308";
+  big.window.set_input_line("1.7e308");
   big.press("in-to-cm");
   EXPECT_EQ(big.input(), "");
-  EXPECT_NE(big.window.log_control.text().find("No result"), std::string::npos);
-  EXPECT_EQ(big.window.log_control.text().find("inf"), std::string::npos);
+  EXPECT_NE(big.window.log_control().text().find("No result"),
+            std::string::npos);
+  EXPECT_EQ(big.window.log_control().text().find("inf"), std::string::npos);
 }
 
 // The limits of the Japanese and children's modes, typed: each refused entry
@@ -601,7 +604,7 @@ TEST(guided_steps, limits_of_the_japanese_and_children_modes_by_typing) {
     SCOPED_TRACE(c.keys);
     CALCULATOR calculator;
     calculator.press(c.keys);
-    EXPECT_EQ(calculator.window.step, c.step);
+    EXPECT_EQ(calculator.window.step(), c.step);
     EXPECT_EQ(calculator.input(), c.input);
     if (c.refusal != nullptr) {
       ASSERT_EQ(calculator.services.messages.size(), 1u);
@@ -611,7 +614,7 @@ TEST(guided_steps, limits_of_the_japanese_and_children_modes_by_typing) {
       EXPECT_TRUE(calculator.services.messages.empty());
     }
     const std::vector<std::string>& cautions =
-        calculator.window.report_cautions;
+        calculator.window.report_cautions();
     if (c.caution != nullptr) {
       EXPECT_EQ(std::count(cautions.begin(), cautions.end(), c.caution), 1)
           << testing::PrintToString(cautions);
@@ -620,8 +623,8 @@ TEST(guided_steps, limits_of_the_japanese_and_children_modes_by_typing) {
   // Ages 18 in EKFC cystatin C and 175 cm for a girl are silent.
   CALCULATOR adult;
   adult.press("egfr-ekfc-cys 18 = 0.8 =");
-  EXPECT_TRUE(adult.window.report_cautions.empty());
+  EXPECT_TRUE(adult.window.report_cautions().empty());
   CALCULATOR girl;
   girl.press("egfr-jspn-child-cm-mgdl 17 = 2 = 175 = 0.7 =");
-  EXPECT_TRUE(girl.window.report_cautions.empty());
+  EXPECT_TRUE(girl.window.report_cautions().empty());
 }

@@ -36,7 +36,7 @@ std::size_t width(const std::string& line) {
 TEST(report_layout, cautions_stand_under_the_title_line_wrapped) {
   CALCULATOR c;
   c.press("bmi-japan-cm-kg 70 = 70 =");
-  const std::vector<std::string> lines = texts(c.window.log_control);
+  const std::vector<std::string> lines = texts(c.window.log_control());
   ASSERT_GE(lines.size(), 8u);
   EXPECT_EQ(lines[1], "MODE : BMI (JAPAN) (CM , KG) ");
   EXPECT_EQ(lines[2],
@@ -49,10 +49,10 @@ TEST(report_layout, cautions_stand_under_the_title_line_wrapped) {
   EXPECT_EQ(lines[5], "");
   EXPECT_EQ(lines[6], "BMI : 142.857 (obese level 4 zone) ");
   // The marked report lines moved down with the cautions.
-  EXPECT_EQ(colours(c.window.log_control).substr(0, 9), "aacccahha");
+  EXPECT_EQ(colours(c.window.log_control()).substr(0, 9), "aacccahha");
   // The cautions unwrapped, for the terminal tool's warnings.
-  ASSERT_EQ(c.window.report_cautions.size(), 1u);
-  EXPECT_TRUE(c.window.report_cautions[0].starts_with("The body mass index"));
+  ASSERT_EQ(c.window.report_cautions().size(), 1u);
+  EXPECT_TRUE(c.window.report_cautions()[0].starts_with("The body mass index"));
   for (const std::string& line : lines) {
     EXPECT_LE(width(line), log_line_width) << line;
   }
@@ -63,15 +63,15 @@ TEST(report_layout, several_cautions_each_start_with_their_word) {
   // Age 15 is below the adult population; 10 µmol/L is far below the usual
   // serum creatinine.
   c.press("egfr-ckd-epi-2021-umol 15 = 1 = 10 =");
-  const std::vector<std::string> lines = texts(c.window.log_control);
-  const std::string colour = colours(c.window.log_control);
+  const std::vector<std::string> lines = texts(c.window.log_control());
+  const std::string colour = colours(c.window.log_control());
   int starts = 0;
   std::size_t i = 2;
   for (; i < lines.size() && colour[i] == 'c'; ++i) {
     if (lines[i].starts_with("CAUTION: ")) ++starts;
     EXPECT_LE(width(lines[i]), log_line_width) << lines[i];
   }
-  EXPECT_EQ(starts, static_cast<int>(c.window.report_cautions.size()));
+  EXPECT_EQ(starts, static_cast<int>(c.window.report_cautions().size()));
   EXPECT_GE(starts, 1);
   EXPECT_EQ(lines.at(i), "");
   EXPECT_TRUE(lines.at(i + 1).starts_with("eGFR : ")) << lines.at(i + 1);
@@ -84,8 +84,8 @@ TEST(report_layout, several_cautions_each_start_with_their_word) {
 TEST(report_layout, a_note_follows_the_report_and_the_method_ends_it) {
   CALCULATOR c;
   c.press("drug-dosing-per-day 180 = 85 = 3.1 = 60 = 1100 = 60 = 250 = 6 =");
-  const std::vector<std::string> lines = texts(c.window.log_control);
-  const std::string colour = colours(c.window.log_control);
+  const std::vector<std::string> lines = texts(c.window.log_control());
+  const std::string colour = colours(c.window.log_control());
   const std::size_t n = lines.size();
   ASSERT_GE(n, 6u);
   EXPECT_EQ(lines[n - 6], "");
@@ -99,7 +99,7 @@ TEST(report_layout, a_note_follows_the_report_and_the_method_ends_it) {
   // No caution under the title line: the entries are ordinary.
   EXPECT_EQ(lines[2], "");
   // The terminal tool's warnings keep the standing line.
-  EXPECT_EQ(c.window.report_cautions,
+  EXPECT_EQ(c.window.report_cautions(),
             std::vector<std::string>{
                 "Use the adjusted dose at the normal interval, or the normal "
                 "dose at the adjusted interval, not both."});
@@ -110,8 +110,8 @@ TEST(report_layout, a_report_without_a_result_keeps_its_cautions_in_view) {
   // No urine at all and a drug excreted only unchanged: no dose.
   c.press("drug-dosing-per-day 170 = 70 = 1 = 100 = 0 = 100 = 500 = 8 =");
   EXPECT_EQ(c.input(), "");
-  const std::vector<std::string> lines = texts(c.window.log_control);
-  const std::string colour = colours(c.window.log_control);
+  const std::vector<std::string> lines = texts(c.window.log_control());
+  const std::string colour = colours(c.window.log_control());
   std::size_t i = 2;
   while (i < lines.size() && colour[i] == 'c') ++i;
   ASSERT_LT(i + 1, lines.size());
@@ -172,29 +172,29 @@ TEST(announcements, a_finished_calculation_says_its_result_and_cautions) {
     SCOPED_TRACE(c.keys);
     CALCULATOR calculator;
     calculator.press(c.keys);
-    EXPECT_EQ(calculator.window.announcement, c.said);
+    EXPECT_EQ(calculator.window.announcement(), c.said);
   }
 }
 
 TEST(announcements, prompts_and_arithmetic_results_are_said_each_time) {
   CALCULATOR c;
-  EXPECT_EQ(c.window.announcement_count, 0u);
+  EXPECT_EQ(c.window.announcement_count(), 0u);
   c.press("bmi-cm-kg");
-  EXPECT_EQ(c.window.announcement, "1.Enter Height (centimeters)");
+  EXPECT_EQ(c.window.announcement(), "1.Enter Height (centimeters)");
   c.press("200 =");
-  EXPECT_EQ(c.window.announcement, "2.Enter Weight (kilograms)");
+  EXPECT_EQ(c.window.announcement(), "2.Enter Weight (kilograms)");
   // BACK returns to the first prompt, whose line still shows the old value.
   c.press("back");
-  EXPECT_EQ(c.window.announcement, "1.Enter Height (centimeters) = 200");
+  EXPECT_EQ(c.window.announcement(), "1.Enter Height (centimeters) = 200");
   c.press("reset 5 + 3 =");
-  EXPECT_EQ(c.window.announcement, "8");
+  EXPECT_EQ(c.window.announcement(), "8");
   // The same result again is a new announcement.
-  const auto count = c.window.announcement_count;
+  const auto count = c.window.announcement_count();
   c.press("0 + 8 =");
-  EXPECT_EQ(c.window.announcement, "8");
-  EXPECT_GT(c.window.announcement_count, count);
+  EXPECT_EQ(c.window.announcement(), "8");
+  EXPECT_GT(c.window.announcement_count(), count);
   // Typing says nothing: the line shows what was typed.
-  const auto typed = c.window.announcement_count;
+  const auto typed = c.window.announcement_count();
   c.press("1 2 3");
-  EXPECT_EQ(c.window.announcement_count, typed);
+  EXPECT_EQ(c.window.announcement_count(), typed);
 }

@@ -74,7 +74,7 @@ TEST(risk_and_dosing_limits, refused_entries_keep_their_prompt) {
     SCOPED_TRACE(c.keys);
     CALCULATOR calculator;
     calculator.press(c.keys);
-    EXPECT_EQ(calculator.window.step, c.step);
+    EXPECT_EQ(calculator.window.step(), c.step);
     EXPECT_EQ(calculator.input(), "");
     ASSERT_EQ(calculator.services.messages.size(), 1u);
     EXPECT_EQ(calculator.services.messages[0], c.refusal);
@@ -127,9 +127,9 @@ TEST(risk_and_dosing_limits, cautions_stand_at_their_edges) {
     calculator.press(c.keys);
     EXPECT_TRUE(calculator.services.messages.empty());
     EXPECT_EQ(calculator.input(), c.result);
-    EXPECT_EQ(any_contains(calculator.window.report_cautions, c.caution),
+    EXPECT_EQ(any_contains(calculator.window.report_cautions(), c.caution),
               c.stands)
-        << testing::PrintToString(calculator.window.report_cautions);
+        << testing::PrintToString(calculator.window.report_cautions());
   }
 }
 
@@ -137,7 +137,7 @@ TEST(risk_and_dosing_limits, the_carboplatin_report_asks_for_the_checks) {
   CALCULATOR calculator;
   calculator.press("carboplatin-calvert 6 = 140 =");
   EXPECT_EQ(calculator.input(), "900");
-  const std::string log = calculator.window.log_control.text();
+  const std::string log = calculator.window.log_control().text();
   // The cap's caution stands under the title line, the double check after
   // the report; both in view with the report.
   const auto caution = log.find("CAUTION: The GFR entered (140 mL/min)");

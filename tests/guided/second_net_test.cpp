@@ -26,8 +26,8 @@ std::vector<std::string> cautions_of(const std::string& calculation) {
     at = end + 1;
   }
   c.press(script);
-  EXPECT_EQ(c.window.step, 1) << "the calculation did not finish";
-  return c.window.report_cautions;
+  EXPECT_EQ(c.window.step(), 1) << "the calculation did not finish";
+  return c.window.report_cautions();
 }
 
 struct SLIP {

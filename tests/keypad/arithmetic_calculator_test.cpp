@@ -81,19 +81,19 @@ TEST(arithmetic, enter_on_an_empty_line_does_nothing) {
   CALCULATOR c;
   c.press("5 + back =");
   EXPECT_EQ(c.input(), "");
-  EXPECT_EQ(c.window.accumulator, 5.0);
-  EXPECT_EQ(c.window.pending_operator, operation::add);
+  EXPECT_EQ(c.window.accumulator(), 5.0);
+  EXPECT_EQ(c.window.pending_operator(), operation::add);
 }
 
 TEST(arithmetic, enter_after_a_result_resets_log_and_line) {
   CALCULATOR c;
   c.press("10 lb-to-kg");  // A one-shot conversion leaves a report.
-  ASSERT_FALSE(c.window.log_control.empty());
+  ASSERT_FALSE(c.window.log_control().empty());
   c.press("=");  // Nothing was armed since the start: takes the operand.
-  EXPECT_EQ(c.window.pending_operator, 0);
+  EXPECT_EQ(c.window.pending_operator(), 0);
   c.press("=");
   EXPECT_EQ(c.input(), "");
-  EXPECT_TRUE(c.window.log_control.empty());
+  EXPECT_TRUE(c.window.log_control().empty());
 }
 
 TEST(arithmetic, logarithms_replace_the_operand) {
@@ -124,13 +124,13 @@ TEST(arithmetic, operators_are_refused_inside_a_guided_entry) {
     EXPECT_EQ(c.services.messages.back(),
               "Finish this entry with ENTER (or BACK) before calculating.");
     EXPECT_EQ(c.input(), "80");
-    EXPECT_FALSE(c.window.holds_operand);
-    EXPECT_EQ(c.window.pending_operator, operation::none);
-    EXPECT_EQ(c.window.operator_lock, 0);
+    EXPECT_FALSE(c.window.holds_operand());
+    EXPECT_EQ(c.window.pending_operator(), operation::none);
+    EXPECT_EQ(c.window.operator_lock(), 0);
   }
   EXPECT_EQ(c.services.messages.size(), 6u);
   c.press("=");
-  EXPECT_EQ(c.window.record.weight_kg, 80.0);
+  EXPECT_EQ(c.window.record().weight_kg, 80.0);
   // Before the fix "80 +" stayed armed and the next chain gave 241.479.
   c.press("2 * 3 =");
   EXPECT_EQ(c.input(), "6");
@@ -165,9 +165,9 @@ TEST(arithmetic, logarithms_and_quick_units_still_work_on_an_entry) {
 TEST(arithmetic, enter_during_a_guided_calculation_never_computes) {
   CALCULATOR c;
   c.press("5 + bmi-japan-cm-kg 170 =");
-  EXPECT_EQ(c.window.record.height_cm, 170.0);
-  EXPECT_EQ(c.window.accumulator, 5.0);
-  EXPECT_EQ(c.window.step, 3);
+  EXPECT_EQ(c.window.record().height_cm, 170.0);
+  EXPECT_EQ(c.window.accumulator(), 5.0);
+  EXPECT_EQ(c.window.step(), 3);
 }
 
 TEST(display_text, whole_values_print_as_integers_without_overflow) {
@@ -189,11 +189,11 @@ TEST(arithmetic, a_line_that_is_not_a_number_is_no_operand) {
     CALCULATOR c;
     c.press("7 + 0 ln");  // "-inf", with 7 held for the addition.
     ASSERT_EQ(c.input(), "-inf");
-    const std::string accumulator = std::to_string(c.window.accumulator);
+    const std::string accumulator = std::to_string(c.window.accumulator());
     c.press(refused);
     EXPECT_EQ(c.input(), "-inf");
     EXPECT_EQ(c.services.beep_count, 1u);
-    EXPECT_EQ(std::to_string(c.window.accumulator), accumulator);
+    EXPECT_EQ(std::to_string(c.window.accumulator()), accumulator);
   }
   // After BACK the line is empty and arithmetic goes on from a new number.
   CALCULATOR c;

@@ -34,9 +34,9 @@ TEST(input_line_editing, edits_the_text_as_typed) {
 TEST(input_line_editing, back_on_a_typed_value_never_steps_back) {
   CALCULATOR c;
   c.press("bmi-japan-cm-kg 170 = 6");
-  const int step = c.window.step;
+  const int step = c.window.step();
   c.press("back");
-  EXPECT_EQ(c.window.step, step);
+  EXPECT_EQ(c.window.step(), step);
   EXPECT_EQ(c.input(), "");
 }
 
@@ -46,16 +46,16 @@ TEST(input_line_editing,
   c.press("bmi-cm-kg 200 = 100 = 5 + 3 * bmi-japan-cm-kg 170");
   c.press("reset");
   EXPECT_EQ(c.input(), "");
-  EXPECT_TRUE(c.window.log_control.empty());
-  EXPECT_EQ(c.window.mode, 1);
-  EXPECT_EQ(c.window.step, 1);
-  EXPECT_EQ(c.window.pending_operator, 1);
-  EXPECT_EQ(c.window.accumulator, 0.0);
-  EXPECT_FALSE(c.window.holds_operand);
-  EXPECT_FALSE(c.window.result_shown);
-  EXPECT_EQ(c.window.clear_on_digit, 0);
-  EXPECT_EQ(c.window.operator_lock, 0);
-  EXPECT_EQ(c.window.record.bmi, 25.0);
+  EXPECT_TRUE(c.window.log_control().empty());
+  EXPECT_EQ(c.window.mode(), 1);
+  EXPECT_EQ(c.window.step(), 1);
+  EXPECT_EQ(c.window.pending_operator(), 1);
+  EXPECT_EQ(c.window.accumulator(), 0.0);
+  EXPECT_FALSE(c.window.holds_operand());
+  EXPECT_FALSE(c.window.result_shown());
+  EXPECT_EQ(c.window.clear_on_digit(), 0);
+  EXPECT_EQ(c.window.operator_lock(), 0);
+  EXPECT_EQ(c.window.record().bmi, 25.0);
 }
 
 TEST(input_line_editing, appending_stops_at_64_characters_with_a_beep) {
@@ -140,7 +140,7 @@ TEST(input_line_editing, paste_refuses_anything_but_a_number) {
     c.press("12 +");
     c.window.on_paste(k.pasted);
     EXPECT_EQ(c.input(), "12");
-    EXPECT_EQ(c.window.clear_on_digit, 1);
+    EXPECT_EQ(c.window.clear_on_digit(), 1);
     ASSERT_EQ(c.services.messages.size(), 1u);
     if (k.message != nullptr) {
       EXPECT_EQ(c.services.messages[0], k.message);

@@ -28,10 +28,10 @@ TEST(quick_units, change_no_state_field_but_the_result_flag) {
   CALCULATOR c;
   c.press("5 + 2");
   c.press("to-kg");
-  EXPECT_EQ(c.window.accumulator, 5.0);
-  EXPECT_EQ(c.window.pending_operator, 2);
-  EXPECT_EQ(c.window.clear_on_digit, 0);
-  EXPECT_EQ(c.window.operator_lock, 0);
-  EXPECT_TRUE(c.window.result_shown);
-  EXPECT_TRUE(c.window.log_control.empty());
+  EXPECT_EQ(c.window.accumulator(), 5.0);
+  EXPECT_EQ(c.window.pending_operator(), 2);
+  EXPECT_EQ(c.window.clear_on_digit(), 0);
+  EXPECT_EQ(c.window.operator_lock(), 0);
+  EXPECT_TRUE(c.window.result_shown());
+  EXPECT_TRUE(c.window.log_control().empty());
 }

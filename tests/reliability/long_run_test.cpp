@@ -105,11 +105,13 @@ TEST(long_run, a_million_events_keep_every_rule_and_memory_flat) {
         check_after_event(application, services, before, entry, handled);
     ASSERT_TRUE(problem.empty()) << "event " << i << ": " << problem;
 
-    if (before.step != 1 && window.step == 1 && !window.input_line.empty()) {
+    if (before.step != 1 && window.step() == 1 &&
+        !window.input_line().empty()) {
       ++completed_calculations;
     }
-    longest_line = std::max(longest_line, window.input_line.size());
-    most_log_lines = std::max(most_log_lines, window.log_control.line_count());
+    longest_line = std::max(longest_line, window.input_line().size());
+    most_log_lines =
+        std::max(most_log_lines, window.log_control().line_count());
     if (i == event_count / 10) resident_after_warm_up = resident_kilobytes();
   }
   const long resident_at_end = resident_kilobytes();

@@ -24,7 +24,7 @@ struct CALCULATOR : HEADLESS_CALCULATOR {
     return *this;
   }
 
-  const std::string& input() const { return window.input_line; }
+  const std::string& input() const { return window.input_line(); }
 };
 
 // A key script from a fresh start and the input line it leaves.

@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Editing of the input line: digits, the decimal point, BACK, RESET and
-// paste. Typing appends to the number being entered, or starts a new one
-// after an operator or a result; the line takes at most longest_input_line
-// characters. A typed number is not checked further; a paste is.
-#include <optional>
+#include "keypad/input_entry.h"
+
+#include <cassert>
 
 #include "app/fixed_texts.h"
-#include "app/main_window.h"
 #include "app/text_routines.h"
 
 namespace {
@@ -96,104 +93,150 @@ std::optional<std::string> ambiguous_paste(std::string_view text) {
 
 }  // namespace
 
-bool QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::input_line_has_room() {
-  if (input_line.size() < longest_input_line) return true;
-  services.beep();
-  return false;
+void INPUT_ENTRY::check() const {
+  assert(broken_invariant().empty());
 }
 
-void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::on_digit(int digit) {
+std::string INPUT_ENTRY::broken_invariant() const {
+  for (const char c : line_) {
+    if (c <= ' ' || c > '~') {
+      return "the input line holds " + quoted_text(line_) +
+             ", which is no number";
+    }
+  }
+  // A number being typed or edited is a number as a whole at every key.
+  if (!line_.empty() && !result_shown_ && !clear_on_digit_ &&
+      !whole_number_value(line_)) {
+    return "the number being edited, " + quoted_text(line_) +
+           ", is not a number";
+  }
+  return {};
+}
+
+TYPED INPUT_ENTRY::type_digit(int digit) {
   const char character = static_cast<char>('0' + digit);
   // After an operator or a result the digit starts a new number, and is
   // always taken; appended, it must fit.
-  if (clear_on_digit != 0 || result_shown) {
-    input_line.assign(1, character);
+  if (clear_on_digit_ || result_shown_) {
+    line_.assign(1, character);
   } else {
-    if (!input_line_has_room()) return;
+    if (!has_room()) return TYPED::refused;
     // A digit that takes an edited result out of the range of numbers
     // ("1e+300" edited to "1e+3009") is refused like one that does not fit.
-    if (!input_line.empty() && !whole_number_value(input_line + character)) {
-      services.beep();
-      return;
+    if (!line_.empty() && !whole_number_value(line_ + character)) {
+      return TYPED::refused;
     }
-    input_line.push_back(character);
+    line_.push_back(character);
   }
-  operator_lock = 0;
-  clear_on_digit = 0;
-  result_shown = false;
+  operator_lock_ = false;
+  clear_on_digit_ = false;
+  result_shown_ = false;
+  check();
+  return TYPED::taken;
 }
 
-void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::on_point() {
+TYPED INPUT_ENTRY::type_point() {
   // On an empty line, after an operator or after a result the point starts a
   // new number as "0.", so that ".8" is 0.8 and never 8.
-  if (input_line.empty() || clear_on_digit != 0 || result_shown) {
-    input_line = "0.";
+  if (line_.empty() || clear_on_digit_ || result_shown_) {
+    line_ = "0.";
   } else {
     // A second point, or a point in an exponent ("1e+06."), would not make
     // a number: the point is ignored.
-    if (!whole_number_value(input_line + '.')) {
-      operator_lock = 0;
-      return;
+    if (!whole_number_value(line_ + '.')) {
+      operator_lock_ = false;
+      return TYPED::ignored;
     }
-    if (!input_line_has_room()) return;
-    input_line.push_back('.');
+    if (!has_room()) return TYPED::refused;
+    line_.push_back('.');
   }
-  operator_lock = 0;
-  clear_on_digit = 0;
-  result_shown = false;
+  operator_lock_ = false;
+  clear_on_digit_ = false;
+  result_shown_ = false;
+  check();
+  return TYPED::taken;
 }
 
-void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::on_back() {
-  if (input_line.empty()) {
-    // On an empty line BACK belongs to the guided calculation.
-    guided_step_back();
-    return;
-  }
+void INPUT_ENTRY::back() {
   // The line holds a number or nothing. A value that is not a number
   // ("inf", "-inf", "nan", shown by ENTER, an operator or a logarithm) has
   // nothing to edit, so BACK empties the line; otherwise BACK removes a
   // character, and with it a sign or exponent mark left dangling ("1e+" is
   // "1", "-" is nothing).
-  if (!whole_number_value(input_line)) {
-    input_line.clear();
+  if (!whole_number_value(line_)) {
+    line_.clear();
   } else {
-    input_line.pop_back();
-    while (!input_line.empty() && !whole_number_value(input_line)) {
-      input_line.pop_back();
-    }
+    line_.pop_back();
+    while (!line_.empty() && !whole_number_value(line_)) line_.pop_back();
   }
   // BACK on a shown result makes it editable: the next digit appends.
-  if (result_shown) {
-    result_shown = false;
-    clear_on_digit = 0;
+  if (result_shown_) {
+    result_shown_ = false;
+    clear_on_digit_ = false;
   }
+  check();
 }
 
-void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::reset_calculator() {
-  abandon_calculation();
-  pending_operator = operation::none;
-  accumulator = 0.0;
-  holds_operand = false;
-  result_shown = false;
-}
-
-void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::on_paste(std::string_view text) {
-  if (const auto message = ambiguous_paste(text)) {
-    services.show_message(*message);
-    return;
-  }
+std::optional<std::string> INPUT_ENTRY::paste(std::string_view text) {
+  if (auto message = ambiguous_paste(text)) return message;
   const std::optional<std::string> number = pasted_number(text);
   if (!number) {
     const bool blank = trimmed(text).empty();
-    services.show_message(
-        blank
-            ? std::string(fixed_text::nothing_to_paste_text)
-            : quoted_text(text) + std::string(fixed_text::paste_refused_text));
-    return;
+    return blank ? std::string(fixed_text::nothing_to_paste_text)
+                 : quoted_text(text) +
+                       std::string(fixed_text::paste_refused_text);
   }
   // The pasted number replaces the line as a new number, as if typed.
-  input_line = *number;
-  operator_lock = 0;
-  clear_on_digit = 0;
-  result_shown = false;
+  line_ = *number;
+  operator_lock_ = false;
+  clear_on_digit_ = false;
+  result_shown_ = false;
+  check();
+  return std::nullopt;
+}
+
+void INPUT_ENTRY::operator_taken() {
+  operator_lock_ = true;
+  clear_on_digit_ = true;
+  result_shown_ = false;
+  check();
+}
+
+void INPUT_ENTRY::chain_ended() {
+  // The result, or the number just confirmed, is shown: typing next starts a
+  // new number.
+  result_shown_ = true;
+  clear_on_digit_ = false;
+  check();
+}
+
+void INPUT_ENTRY::show_value(std::string text) {
+  line_ = std::move(text);
+}
+
+void INPUT_ENTRY::show_result(std::string text) {
+  line_ = std::move(text);
+  result_shown_ = true;
+  check();
+}
+
+void INPUT_ENTRY::show_logarithm(std::string text) {
+  show_result(std::move(text));
+  clear_on_digit_ = true;
+}
+
+void INPUT_ENTRY::abandon() {
+  clear_on_digit_ = false;
+  operator_lock_ = false;
+  line_.clear();
+  check();
+}
+
+void INPUT_ENTRY::reset() {
+  abandon();
+  result_shown_ = false;
+}
+
+void INPUT_ENTRY::place(std::string text) {
+  line_ = std::move(text);
 }

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The keypad's handlers: digits, the point, BACK, RESET, paste, operators,
+// ENTER and logarithms. Each hands the input line to the machine it concerns
+// and shows what comes back: the input entry edits the line, the arithmetic
+// chain computes, and a guided calculation that waits takes ENTER and BACK.
+#include <cmath>
+#include <optional>
+
+#include "app/fixed_texts.h"
+#include "app/main_window.h"
+#include "app/text_routines.h"
+
+void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::on_digit(int digit) {
+  if (entry_.type_digit(digit) == TYPED::refused) services_.beep();
+}
+
+void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::on_point() {
+  if (entry_.type_point() == TYPED::refused) services_.beep();
+}
+
+void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::on_back() {
+  if (entry_.text().empty()) {
+    // On an empty line BACK belongs to the guided calculation.
+    guided_step_back();
+    return;
+  }
+  entry_.back();
+}
+
+void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::reset_calculator() {
+  abandon_calculation();
+  chain_.reset();
+  entry_.reset();
+}
+
+void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::on_paste(std::string_view text) {
+  if (const auto refusal = entry_.paste(text)) services_.show_message(*refusal);
+}
+
+std::optional<double> QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::operand() {
+  // An empty line is the operand 0, as it always was; text that is not a
+  // number as a whole ("inf", "-", "2.72176e") is no operand at all.
+  if (entry_.text().empty()) return 0.0;
+  const std::optional<double> value = whole_number_value(entry_.text());
+  if (!value) services_.beep();
+  return value;
+}
+
+void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::show_result(std::string text) {
+  entry_.show_result(std::move(text));
+  announce(entry_.text());
+}
+
+void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::announce(std::string text) {
+  if (text.empty()) return;
+  announcement_ = std::move(text);
+  ++announcement_count_;
+}
+
+void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::on_operator(int op) {
+  // An operator inside a guided entry would take the entry as its operand and
+  // leave arithmetic armed behind the calculation. The arithmetic armed
+  // before the calculation started stays armed and goes on with its result.
+  if (session_.waiting()) {
+    services_.show_message(fixed_text::finish_entry_first_text);
+    return;
+  }
+  if (entry_.operator_lock() != 0) return;
+  const std::optional<double> y = operand();
+  if (!y) return;
+  if (const std::optional<double> value = chain_.take_operator(op, *y)) {
+    entry_.show_value(display_text(*value));
+    announce(entry_.text());
+  }
+  entry_.operator_taken();
+}
+
+void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::on_enter() {
+  if (entry_.text().empty()) return;
+  if (session_.waiting()) {
+    step_routine();
+    return;
+  }
+  if (chain_.ended()) {
+    reset_calculator();
+    return;
+  }
+  const std::optional<double> y = operand();
+  if (!y) return;
+  if (const std::optional<double> value = chain_.enter(*y)) {
+    entry_.show_value(display_text(*value));
+    announce(entry_.text());
+  }
+  entry_.chain_ended();
+}
+
+void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::on_log(LOGARITHM kind) {
+  if (!chain_.holds_operand() && entry_.text().empty()) return;
+  const std::optional<double> y = operand();
+  if (!y) return;
+  const double r = kind == LOGARITHM::natural ? std::log(*y) : std::log10(*y);
+  // Always "%g", also for whole results.
+  entry_.show_logarithm(format_number(r));
+  announce(entry_.text());
+}

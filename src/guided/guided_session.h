@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The guided session: which calculation waits for which entry, the
+// calculation record its entries fill, and the cautions of the last report.
+// It takes the input line's text as an entry, writes the log and asks the
+// platform for messages and focus, and returns what the window is to do with
+// the input line and what to announce. It never edits the input line nor
+// touches the arithmetic: the window's handlers sequence those.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/log_control.h"
+#include "app/output_log.h"
+#include "app/window_services.h"
+#include "model/calculation_record.h"
+
+struct MODE_ROW;
+struct PROMPT;
+
+// The values of step and mode while no guided calculation waits: the start
+// values, restored at the end of every calculation and by RESET. No prompt
+// has step code 1, so step == idle_step means that nothing is pending. The
+// idle mode is the number of the universal BMI mode as well; that is
+// harmless, since only step says whether a calculation waits.
+inline constexpr int idle_step = 1;
+inline constexpr int idle_mode = 1;
+
+// What the window does with the input line after a guided event.
+enum class LINE_AFTER { keep, clear, result };
+
+struct GUIDED_OUTCOME {
+  LINE_AFTER line = LINE_AFTER::keep;
+  std::string result;  // The text shown as a result, for LINE_AFTER::result.
+  // Said after the line is shown: the prompt that waits next, or the
+  // finished report. Empty: nothing to say.
+  std::string announcement;
+  // BACK on a calculation's first prompt: the whole calculator resets.
+  bool resets_calculator = false;
+  // BACK in a mode whose BACK ends the arithmetic chain.
+  bool ends_chain = false;
+};
+
+// Where the session writes: the log and the platform.
+struct GUIDED_VIEW {
+  LOG_CONTROL& log;
+  OUTPUT_LOG& output_log;
+  WINDOW_SERVICES& services;
+};
+
+class GUIDED_SESSION {
+ public:
+  GUIDED_SESSION() = default;
+  GUIDED_SESSION(const GUIDED_SESSION&) = delete;
+  GUIDED_SESSION& operator=(const GUIDED_SESSION&) = delete;
+
+  int mode() const;
+  int step() const { return step_; }
+  // Whether a calculation waits for an entry.
+  bool waiting() const { return row_ != nullptr; }
+  const CALCULATION_RECORD& record() const { return record_; }
+  // The cautions and notes of the last report, as written before the log
+  // wraps them.
+  const std::vector<std::string>& report_cautions() const {
+    return report_cautions_;
+  }
+
+  // A prompted or molecular-weight mode starts on an idle session: its
+  // header and first prompt.
+  GUIDED_OUTCOME start(const MODE_ROW& row, GUIDED_VIEW view);
+  // ENTER while a calculation waits: the input line as the entry of the
+  // prompt that waits; the last entry runs the formula and shows the report.
+  GUIDED_OUTCOME enter(const std::string& line, GUIDED_VIEW view);
+  // BACK on an empty input line while a calculation waits.
+  GUIDED_OUTCOME back(GUIDED_VIEW view);
+  // A one-shot conversion of the input line: its report on an idle session,
+  // or the waiting entry converted in place.
+  GUIDED_OUTCOME convert(const MODE_ROW& row, const std::string& line,
+                         GUIDED_VIEW view);
+  // Drops a pending calculation. The record and the last cautions stay.
+  void abandon();
+
+  // What is wrong with the state, or empty when it holds: a waiting
+  // calculation waits on one of its own prompts, and nothing waits at the
+  // idle step.
+  std::string broken_invariant() const;
+
+ private:
+  GUIDED_OUTCOME prompted_step(const std::string& line, GUIDED_VIEW view);
+  GUIDED_OUTCOME molecular_weight_step(const std::string& line,
+                                       GUIDED_VIEW view);
+  // Runs the mode's formula, writes report_text (after report_start) in the
+  // log with its marked lines, the cautions under the title line, the notes
+  // and the method at the end, and returns to idle; the outcome shows the
+  // result. Entries that give no possible result leave the input line empty
+  // and a "No result" report.
+  GUIDED_OUTCOME finish(const MODE_ROW& row, const std::string& report_start,
+                        GUIDED_VIEW view);
+  // Stores an entry of the current prompt, or refuses it with a message.
+  // Returns whether it was stored.
+  bool take_entry(const PROMPT& prompt, double value, double stored,
+                  GUIDED_VIEW view);
+  void check() const;
+
+  const MODE_ROW* row_ = nullptr;  // The waiting calculation's row.
+  int step_ = idle_step;
+  CALCULATION_RECORD record_;
+  std::vector<std::string> report_cautions_;
+};

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Input entry: the input line's text and the flags that say how the next key
+// edits it. Typing appends to the number being entered, or starts a new one
+// after an operator or a result; the line takes at most longest_input_line
+// characters by typing or pasting. It does no arithmetic and knows nothing of
+// guided calculations: the window's handlers decide when a result is shown
+// or the line is emptied.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The input line takes at most this many characters by typing or pasting.
+inline constexpr std::size_t longest_input_line = 64;
+
+// What became of a typed key.
+enum class TYPED { taken, ignored, refused };  // refused: with a beep.
+
+class INPUT_ENTRY {
+ public:
+  INPUT_ENTRY() = default;
+  INPUT_ENTRY(const INPUT_ENTRY&) = delete;
+  INPUT_ENTRY& operator=(const INPUT_ENTRY&) = delete;
+
+  const std::string& text() const { return line_; }
+  // After an operator the next digit or point starts a new number.
+  int clear_on_digit() const { return clear_on_digit_ ? 1 : 0; }
+  // A second operator before the next digit or point is ignored.
+  int operator_lock() const { return operator_lock_ ? 1 : 0; }
+  // The line shows a result (of ENTER, a guided calculation, a logarithm or
+  // a conversion): the next digit or point starts a new number, and BACK
+  // makes the result editable.
+  bool result_shown() const { return result_shown_; }
+
+  TYPED type_digit(int digit);
+  TYPED type_point();
+  // BACK on a line that is not empty.
+  void back();
+  // A paste: a number replaces the line as a new number, as if typed. Any
+  // other text leaves the line and gives the message that refuses it.
+  std::optional<std::string> paste(std::string_view text);
+
+  // An operator took the line as its operand.
+  void operator_taken();
+  // ENTER ended the chain: the value shown is a result.
+  void chain_ended();
+  // A value computed by an operator, shown without ending the number's
+  // entry rules.
+  void show_value(std::string text);
+  // A result: typing next starts a new number.
+  void show_result(std::string text);
+  // A logarithm's result: also the next operator takes it as typed.
+  void show_logarithm(std::string text);
+  // A guided entry taken or refused: the line waits for the next entry.
+  void clear() { line_.clear(); }
+  // A calculation abandoned: an empty line and no operator pending on it.
+  void abandon();
+  // RESET: as abandon, and no result shown.
+  void reset();
+  // A value placed in the line from outside the keypad (a value of a
+  // one-shot calculation on the command line), the flags unchanged.
+  void place(std::string text);
+
+  // What is wrong with the state, or empty when it holds: the line fits and
+  // holds printable ASCII only (it is a number, a result or empty).
+  std::string broken_invariant() const;
+
+ private:
+  bool has_room() const { return line_.size() < longest_input_line; }
+  void check() const;
+
+  std::string line_;
+  bool clear_on_digit_ = false;
+  bool operator_lock_ = false;
+  bool result_shown_ = false;
+};
