@@ -10,19 +10,6 @@
 
 namespace {
 
-struct RUN {
-  CALCULATION_RECORD record;
-  FORMULA_CONTEXT context;
-};
-
-template <typename ENTRIES>
-RUN run(std::string_view slug, ENTRIES write_entries) {
-  RUN result;
-  write_entries(result.record);
-  run_formula(slug, result.context, result.record);
-  return result;
-}
-
 constexpr const char* double_check =
     "Chemotherapy dose: check it against the protocol, and have it checked "
     "independently by a second person, before it is prescribed or prepared.";
@@ -49,11 +36,12 @@ TEST(dosing_and_fluids, carboplatin_worked_examples) {
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(format_number(c.auc) + " " + format_number(c.gfr));
-    const RUN result = run("carboplatin-calvert", [&](CALCULATION_RECORD& r) {
-      r.target_auc = c.auc;
-      r.gfr_not_indexed = c.gfr;
-      r.gfr = 60.0;  // An eGFR per 1.73 m² is never the GFR of the dose.
-    });
+    const FORMULA_RUN result =
+        run_on_entries("carboplatin-calvert", [&](CALCULATION_RECORD& r) {
+          r.target_auc = c.auc;
+          r.gfr_not_indexed = c.gfr;
+          r.gfr = 60.0;  // An eGFR per 1.73 m² is never the GFR of the dose.
+        });
     EXPECT_EQ(result.record.result_text, c.dose);
     EXPECT_EQ(result.record.report_text,
               "GFR used (capped at 125) : " + std::string(c.used) +
@@ -102,8 +90,8 @@ TEST(dosing_and_fluids, lean_body_weight_worked_examples) {
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.lbw);
-    const RUN result =
-        run("lbw-janmahasatian-cm-kg", [&](CALCULATION_RECORD& r) {
+    const FORMULA_RUN result =
+        run_on_entries("lbw-janmahasatian-cm-kg", [&](CALCULATION_RECORD& r) {
           r.sex = c.sex;
           r.height_cm = c.height_cm;
           r.weight_kg = c.weight_kg;
@@ -143,9 +131,9 @@ TEST(dosing_and_fluids, holliday_segar_worked_examples_and_steps) {
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(format_number(c.weight_kg));
-    const RUN result =
-        run("fluids-holliday-segar-kg",
-            [&](CALCULATION_RECORD& r) { r.weight_kg = c.weight_kg; });
+    const FORMULA_RUN result = run_on_entries(
+        "fluids-holliday-segar-kg",
+        [&](CALCULATION_RECORD& r) { r.weight_kg = c.weight_kg; });
     EXPECT_EQ(result.record.result_text, c.per_hour);
     EXPECT_EQ(
         result.record.report_text,
@@ -180,10 +168,11 @@ TEST(dosing_and_fluids, corrected_calcium_worked_examples) {
     SCOPED_TRACE(std::string(c.slug) + " " + c.payne);
     const bool mmol = std::string_view(c.slug).ends_with("mmol");
     const std::string unit = mmol ? "mmol/L" : "mg/dL";
-    const RUN result = run(c.slug, [&](CALCULATION_RECORD& r) {
-      r.serum_calcium = c.calcium;
-      r.serum_albumin = c.albumin;
-    });
+    const FORMULA_RUN result =
+        run_on_entries(c.slug, [&](CALCULATION_RECORD& r) {
+          r.serum_calcium = c.calcium;
+          r.serum_albumin = c.albumin;
+        });
     EXPECT_EQ(result.record.result_text, c.payne);
     EXPECT_EQ(result.record.report_text,
               "Corrected Calcium (Payne 1973) : " + std::string(c.payne) +

@@ -10,20 +10,6 @@
 
 namespace {
 
-struct RUN {
-  CALCULATION_RECORD record;
-  FORMULA_CONTEXT context;
-};
-
-// Runs a calculation on a record that its entries were written into.
-template <typename ENTRIES>
-RUN run(std::string_view slug, ENTRIES write_entries) {
-  RUN result;
-  write_entries(result.record);
-  run_formula(slug, result.context, result.record);
-  return result;
-}
-
 std::string line(const std::string& label, const std::string& text) {
   return label + " : " + text + " \r\n";
 }
@@ -69,11 +55,12 @@ TEST(kidney_risk, kdigo_heat_map_worked_examples) {
     // The ACR goes into the slot of the mode's unit only; the other slot
     // holds a value that would change the category if it were read.
     const bool mg_g = std::string_view(c.slug).ends_with("mgg");
-    const RUN result = run(c.slug, [&](CALCULATION_RECORD& r) {
-      r.gfr = c.egfr;
-      r.acr_mg_g = mg_g ? c.acr : 5000.0;
-      r.acr_mg_mmol = mg_g ? 500.0 : c.acr;
-    });
+    const FORMULA_RUN result =
+        run_on_entries(c.slug, [&](CALCULATION_RECORD& r) {
+          r.gfr = c.egfr;
+          r.acr_mg_g = mg_g ? c.acr : 5000.0;
+          r.acr_mg_mmol = mg_g ? 500.0 : c.acr;
+        });
     EXPECT_EQ(result.record.result_text, c.level);
     EXPECT_EQ(result.record.report_text,
               line("GFR category", c.gfr_category) +
@@ -162,14 +149,15 @@ TEST(kidney_risk, kfre_worked_examples_and_the_documented_one) {
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.five_year);
-    const RUN result = run(c.slug, [&](CALCULATION_RECORD& r) {
-      r.age = c.age;
-      r.sex = c.sex;
-      r.gfr = c.egfr;
-      r.acr_mg_g = c.acr;
-      r.acr_mg_mmol = 1.0;  // Never read in mg/g.
-      r.region = c.region;
-    });
+    const FORMULA_RUN result =
+        run_on_entries(c.slug, [&](CALCULATION_RECORD& r) {
+          r.age = c.age;
+          r.sex = c.sex;
+          r.gfr = c.egfr;
+          r.acr_mg_g = c.acr;
+          r.acr_mg_mmol = 1.0;  // Never read in mg/g.
+          r.region = c.region;
+        });
     EXPECT_EQ(result.record.result_text, c.five_year);
     EXPECT_EQ(result.record.report_text,
               "2-year kidney failure risk : " + std::string(c.two_year) +
@@ -179,14 +167,15 @@ TEST(kidney_risk, kfre_worked_examples_and_the_documented_one) {
 }
 
 TEST(kidney_risk, kfre_in_mg_mmol_shows_the_acr_in_mg_g_first) {
-  const RUN result = run("kfre-4var-acr-mgmmol", [](CALCULATION_RECORD& r) {
-    r.age = 65;
-    r.sex = male;
-    r.gfr = 35;
-    r.acr_mg_mmol = 33.9;
-    r.acr_mg_g = 1.0;  // Overwritten by the conversion.
-    r.region = 0;
-  });
+  const FORMULA_RUN result =
+      run_on_entries("kfre-4var-acr-mgmmol", [](CALCULATION_RECORD& r) {
+        r.age = 65;
+        r.sex = male;
+        r.gfr = 35;
+        r.acr_mg_mmol = 33.9;
+        r.acr_mg_g = 1.0;  // Overwritten by the conversion.
+        r.region = 0;
+      });
   EXPECT_EQ(result.record.result_text, "11.3121");
   EXPECT_EQ(result.record.report_text,
             "Urine ACR in mg/g : 299.682 (mg/g) \r\n"
@@ -241,10 +230,11 @@ TEST(kidney_risk, aki_worked_examples) {
   for (const CASE& c : cases) {
     SCOPED_TRACE(std::string(c.slug) + " " + format_number(c.baseline) + " " +
                  format_number(c.current));
-    const RUN result = run(c.slug, [&](CALCULATION_RECORD& r) {
-      r.baseline_creatinine = c.baseline;
-      r.current_creatinine = c.current;
-    });
+    const FORMULA_RUN result =
+        run_on_entries(c.slug, [&](CALCULATION_RECORD& r) {
+          r.baseline_creatinine = c.baseline;
+          r.current_creatinine = c.current;
+        });
     const std::string unit =
         std::string_view(c.slug).ends_with("umol") ? "µmol/L" : "mg/dL";
     const std::string stage =
@@ -298,10 +288,11 @@ TEST(kidney_risk, aki_stage_is_reached_at_each_limit_and_not_a_hair_below) {
 }
 
 TEST(kidney_risk, aki_falling_creatinine_is_not_staged_and_says_why) {
-  const RUN result = run("aki-kdigo-cr-mgdl", [](CALCULATION_RECORD& r) {
-    r.baseline_creatinine = 1.5;
-    r.current_creatinine = 1.2;
-  });
+  const FORMULA_RUN result =
+      run_on_entries("aki-kdigo-cr-mgdl", [](CALCULATION_RECORD& r) {
+        r.baseline_creatinine = 1.5;
+        r.current_creatinine = 1.2;
+      });
   EXPECT_EQ(result.record.result_text, "0");
   EXPECT_NE(result.record.report_text.find("Creatinine ratio (current / "
                                            "baseline) : 0.8 \r\n"
@@ -351,16 +342,17 @@ TEST(kidney_risk, fractional_excretion_worked_examples) {
     const bool si = slug.ends_with("si");
     // Each entry goes into its mode's slot only; the others hold values that
     // would change the result if they were read.
-    const RUN result = run(c.slug, [&](CALCULATION_RECORD& r) {
-      r.serum_sodium = sodium ? c.serum : 99.0;
-      r.urine_sodium = sodium ? c.urine : 99.0;
-      r.serum_urea = sodium ? 99.0 : c.serum;
-      r.urine_urea = sodium ? 99.0 : c.urine;
-      r.serum_creatinine_mg_dl = si ? 9.0 : c.serum_creatinine;
-      r.serum_creatinine_umol_l = si ? c.serum_creatinine : 900.0;
-      r.urine_creatinine_mg_dl = si ? 9.0 : c.urine_creatinine;
-      r.urine_creatinine_mmol_l = si ? c.urine_creatinine : 9.0;
-    });
+    const FORMULA_RUN result =
+        run_on_entries(c.slug, [&](CALCULATION_RECORD& r) {
+          r.serum_sodium = sodium ? c.serum : 99.0;
+          r.urine_sodium = sodium ? c.urine : 99.0;
+          r.serum_urea = sodium ? 99.0 : c.serum;
+          r.urine_urea = sodium ? 99.0 : c.urine;
+          r.serum_creatinine_mg_dl = si ? 9.0 : c.serum_creatinine;
+          r.serum_creatinine_umol_l = si ? c.serum_creatinine : 900.0;
+          r.urine_creatinine_mg_dl = si ? 9.0 : c.urine_creatinine;
+          r.urine_creatinine_mmol_l = si ? c.urine_creatinine : 9.0;
+        });
     EXPECT_EQ(result.record.result_text, c.percent);
     EXPECT_EQ(
         result.record.report_text,

@@ -23,3 +23,18 @@ inline FORMULA_RESULT run_formula(std::string_view slug,
   context = std::move(outcome.context);
   return outcome.result;
 }
+
+// The record and the context of a calculation run on entries written into a
+// fresh record.
+struct FORMULA_RUN {
+  CALCULATION_RECORD record;
+  FORMULA_CONTEXT context;
+};
+
+template <typename ENTRIES>
+FORMULA_RUN run_on_entries(std::string_view slug, ENTRIES write_entries) {
+  FORMULA_RUN result;
+  write_entries(result.record);
+  run_formula(slug, result.context, result.record);
+  return result;
+}
