@@ -44,15 +44,14 @@ void join_feet_and_inches(CALCULATION_RECORD& record) {
 
 // The volume is not stored in the record; only its text is kept.
 double blood_volume_formula(const BLOOD_VOLUME_PARAMETERS& row,
-                            FORMULA_CONTEXT& context,
-                            CALCULATION_RECORD& record) {
+                            FORMULA_CONTEXT&, CALCULATION_RECORD& record) {
   row.set_inches_and_pounds(record);
   const NADLER_SEX& sex = nadler_sex(record.sex);
   const double volume =
       std::pow(record.height_in, 3) * sex.height_cubed_factor +
       record.weight_lb * sex.weight_factor + sex.constant;
 
-  const std::string& line_break = context.line_break;
+  const std::string line_break(report_line_break);
   record.result_text = format_number(volume);
   record.report_text =
       labelled("Estimated Blood Volume", record.result_text, "milliliters") +
@@ -87,7 +86,7 @@ constexpr double weight_unit_pounds = 1.0;
 // allowable value, from the estimated volume: (Hi − Hl) × EBV / Hi. The
 // haematocrits may be percentages or fractions; only their ratio counts.
 double allowable_blood_loss_formula(const BLOOD_LOSS_PARAMETERS&,
-                                    FORMULA_CONTEXT& context,
+                                    FORMULA_CONTEXT&,
                                     CALCULATION_RECORD& record) {
   const PATIENT_TYPE& type = patient_type(record.patient_type);
   record.blood_volume_per_kg = type.blood_volume_per_kg;
@@ -102,7 +101,7 @@ double allowable_blood_loss_formula(const BLOOD_LOSS_PARAMETERS&,
                                 record.estimated_blood_volume /
                                 record.initial_hct;
 
-  const std::string& line_break = context.line_break;
+  const std::string line_break(report_line_break);
   record.result_text = format_number(record.allowable_blood_loss);
   record.report_text =
       labelled("Allowable Blood Loss", record.result_text, "mL") + line_break +

@@ -147,7 +147,7 @@ std::string limit_lines(ZONE_TABLE table, const CALCULATION_RECORD& record,
 
 std::string head_lines(const FORMULA_CONTEXT& context,
                        const CALCULATION_RECORD& record) {
-  const std::string& line_break = context.line_break;
+  const std::string line_break(report_line_break);
   return labelled("BMI", format_number(record.bmi), context.category_text) +
          line_break +
          labelled("BMI PRIME", format_number(record.bmi_prime),
@@ -202,9 +202,10 @@ void bmi_report(FORMULA_CONTEXT& context, CALCULATION_RECORD& record,
   set_bmi_and_limits(record, table, height_term, unit);
   classify_bmi(context, record, table);
   record.result_text = format_number(record.bmi);
-  record.report_text =
-      head_lines(context, record) + measurement_lines(measurements, record) +
-      context.line_break + limit_lines(table, record, unit.limit_unit);
+  record.report_text = head_lines(context, record) +
+                       measurement_lines(measurements, record) +
+                       std::string(report_line_break) +
+                       limit_lines(table, record, unit.limit_unit);
 }
 
 double metric_height_term(const CALCULATION_RECORD& record) {

@@ -81,9 +81,8 @@ constexpr std::array area_lines{
     AREA_LINE{"MOSTELLER FORMULA", &R::bsa_mosteller},
 };
 
-std::string area_block(const FORMULA_CONTEXT& context,
-                       const CALCULATION_RECORD& record) {
-  const std::string& line_break = context.line_break;
+std::string area_block(const CALCULATION_RECORD& record) {
+  const std::string line_break(report_line_break);
   constexpr std::string_view unit = "square meters";
   const std::string average = format_number(record.bsa_average);
   std::string block = labelled("Estimated Body Surface Area", average, unit) +
@@ -103,7 +102,7 @@ void body_surface_area(FORMULA_CONTEXT& context, CALCULATION_RECORD& record,
                        BMI_UNITS units, std::string_view limit_unit) {
   set_areas(record);
   record.result_text = format_number(record.bsa_average);
-  record.report_text = area_block(context, record);
+  record.report_text = area_block(record);
   compute_universal_bmi(record, units);
   classify_universal_bmi(context, record);
   record.report_text += universal_bmi_block(context, record, limit_unit);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "model/number_format.h"
+#include "model/report_lines.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ double gfr_formula(const GFR_PARAMETERS& row, FORMULA_CONTEXT& context,
   }
   record.result_text = format_number(gfr);
   record.report_text = "GFR : " + record.result_text + context.category_text +
-                       context.line_break + context.line_break;
+                       std::string(report_line_break) +
+                       std::string(report_line_break);
   return gfr;
 }

@@ -136,7 +136,7 @@ void kaup_report(FORMULA_CONTEXT& context, CALCULATION_RECORD& record,
   }
   classify(record.kaup_index, row, context.category_text);
 
-  const std::string& line_break = context.line_break;
+  const std::string line_break(report_line_break);
   record.result_text = format_number(record.kaup_index);
   record.report_text =
       labelled("Kaup Index", record.result_text, context.category_text) +

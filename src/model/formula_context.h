@@ -7,13 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "model/report_lines.h"
-
 struct FORMULA_CONTEXT {
   std::string
       category_text;  // First classification: BMI or Kaup zone, GFR stage.
   std::string category_text_2;  // Second classification: BMI prime zone.
-  std::string line_break{report_line_break};
   // Cautions about the result, shown with the cautions of the entries under
   // the report's title line.
   std::vector<std::string> cautions;
