@@ -482,6 +482,10 @@ class PAGE_TEST(unittest.TestCase):
              ["170", "70", "1.2", "8.8", "1500", "80", "1000", "12"],
              "drug-dosing", "Adjusted drug dosage for patients 258.419. "
              "Caution: Urine creatinine 8.8 mg/dL"),
+            # Found in a screenshot: a caution of wide letters, exactly the
+            # core's line width, was cut at the log's right edge.
+            ("carboplatin-calvert", ["7.5", "140"], "carboplatin",
+             "Carboplatin Dose 1125"),
         ]
         for slug, entries, name, said in cases:
             with self.subTest(slug):
