@@ -211,7 +211,8 @@ void MAIN_WINDOW_VIEW::copy_selection() {
 }
 
 bool MAIN_WINDOW_VIEW::on_middle_click(const QMouseEvent& event) {
-  QWidget* target = QApplication::widgetAt(event.globalPosition().toPoint());
+  // The point in the window's own coordinates, as for the context menu.
+  QWidget* target = childAt(event.position().toPoint());
   if (target != input_line_ && target != log_ && target != log_->viewport()) {
     return false;
   }
@@ -292,8 +293,10 @@ void MAIN_WINDOW_VIEW::contextMenuEvent(QContextMenuEvent* event) {
     // control, wherever the mouse pointer is.
     const QWidget* focused = focusWidget() != nullptr ? focusWidget() : this;
     position = focused->mapToGlobal(focused->rect().center());
-  } else if (!frameGeometry().contains(position)) {
-    // A mouse request shows the menu only at a point inside the window.
+  } else if (!rect().contains(event->pos())) {
+    // A mouse request shows the menu only at a point inside the window. The
+    // point is the window's own: where the window manager has put the
+    // window may not have reached its geometry yet.
     return;
   }
   // Built afresh for each request and gone after it, like a loaded menu.

@@ -32,7 +32,11 @@ source "$(dirname "$0")/x_server.sh"
 start_x_server
 openbox >"$work/wm.log" 2>&1 &
 wm=$!
-sleep 1
+# The window manager is up once it names its check window on the root.
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
 
 "$program" >"$work/app.log" 2>&1 &
 app=$!
@@ -42,31 +46,64 @@ sleep 0.5
 
 # The program's visible windows: the dialog and each open popup menu. Menus
 # open asynchronously, so every step waits for them rather than for a fixed
-# time, which a loaded machine would overrun.
+# time, which a loaded machine would overrun; and every step that opens a
+# menu checks that it did, and starts again from a closed menu if not.
 shown_windows() { xdotool search --onlyvisible --class quelm-medical-calculator 2>/dev/null | wc -l; }
 wait_for_windows() {  # wait_for_windows N [TRIES]: until N windows are shown.
   for _ in $(seq "${2:-100}"); do [ "$(shown_windows)" -eq "$1" ] && return 0; sleep 0.05; done
   return 1
 }
-open_popup() {  # open_popup X Y BUTTON: a click that opens a menu, repeated if
-  # the click came while the window was still busy closing the last menu.
-  wait_for_windows 1 || true
-  for _ in 1 2 3 4 5; do
-    xdotool mousemove --window "$window" "$1" "$2" click "$3"
-    wait_for_windows 2 100 && return 0
+describe_windows() {  # What was shown when a menu step failed, and what the program said.
+  for id in $(xdotool search --onlyvisible --class quelm-medical-calculator 2>/dev/null); do
+    echo "  shown: $(xdotool getwindowname "$id" 2>/dev/null) $(xdotool getwindowgeometry "$id" 2>/dev/null | tr '\n' ' ')"
   done
-  echo "no menu opened at $1,$2"
+  echo "  active: $(xdotool getactivewindow 2>/dev/null), focus: $(xdotool getwindowfocus 2>/dev/null)"
+  sed 's/^/  program: /' "$work/app.log"
+  sed 's/^/  window manager: /' "$work/wm.log"
+}
+close_menus() {  # Escape closes the innermost menu; the window itself never gets one.
+  for _ in 1 2 3 4; do
+    [ "$(shown_windows)" -le "$base" ] && return 0
+    xdotool key Escape
+    wait_for_windows "$base" 20 && return 0
+  done
+}
+open_menu() {  # open_menu X Y BUTTON DEPTH [KEY...]: a click that opens a
+  # popup, then the keys, until DEPTH popups are open. The pointer leaves the
+  # popup first, so that where it rests never chooses the item the keys move
+  # to. A click that came while the window was busy, or keys that the menu
+  # took before it was ready, are tried again from a closed menu.
+  local x=$1 y=$2 button=$3 depth=$4 tried=""
+  shift 4
+  for _ in 1 2 3 4 5; do
+    close_menus
+    xdotool mousemove --window "$window" "$x" "$y" click "$button"
+    wait_for_windows $((base + 1)) 100 || { tried+=" no-popup:$(shown_windows)"; continue; }
+    xdotool mousemove 5 5
+    sleep 0.3
+    [ $# -eq 0 ] || xdotool key --delay 150 "$@"
+    wait_for_windows $((base + depth)) 100 && return 0
+    tried+=" after-keys:$(shown_windows)"
+  done
+  echo "no menu of depth $depth opened at $x,$y with the keys: $*; windows shown at each try:$tried"
+  describe_windows
 }
 menu_bar_item() {  # Opens the menu bar's first popup, then moves right N times.
-  open_popup 20 8 1
-  for _ in $(seq "$1"); do xdotool key Right; sleep 0.3; done
-  wait_for_windows 2 || echo "the menu bar's popup closed"
+  local keys=()
+  for _ in $(seq "$1"); do keys+=(Right); done
+  open_menu 20 8 1 1 "${keys[@]}"
 }
 choose() {  # Presses the keys that choose a menu item, then waits for the menus to close.
   xdotool key --delay 100 "$@"
-  wait_for_windows 1 || echo "a menu stayed open"
+  wait_for_windows "$base" || { echo "a menu stayed open after $*"; describe_windows; }
   sleep 0.2
 }
+
+# The windows shown before any menu opens: the dialog (and whatever else
+# the platform shows for it, which the menus' counts are above).
+for _ in $(seq 20); do [ "$(shown_windows)" -ge 1 ] && break; sleep 0.1; done
+base=$(shown_windows)
+[ "$base" -eq 1 ] || { echo "$base windows shown at the start"; describe_windows; }
 
 # The input line, in the window's coordinates: below the menu bar, at the top
 # of the template.
@@ -74,15 +111,13 @@ input_line_y=42
 
 # A guided calculation from the right-click menu on the log: MODE > Body Mass
 # Index (BMI) > BMI (UNIVERSAL) (CM , KG), then 200 and 100 typed and entered.
-open_popup 200 150 3
-xdotool key --delay 150 Down Down Right
-wait_for_windows 3 || echo "the submenu did not open"
+open_menu 200 150 3 2 Down Down Right
 choose Return
 xdotool key --delay 60 2 0 0 Return 1 0 0 Return
 sleep 0.4
 
 menu_bar_item 1; choose Return                        # EDIT > Copy All
-all=$(xclip -o -selection clipboard)
+all=$(xclip -o -selection clipboard || true)
 check "report with CR LF" "1" "$(printf '%s' "$all" | grep -c $'^BMI : 25 (overweight zone) \r$' || true)"
 check "first line empty" $'\r' "$(printf '%s' "$all" | sed -n 1p)"
 check "mode line" $'MODE : BMI (UNIVERSAL) (CM , KG) \r' "$(printf '%s' "$all" | sed -n 2p)"
@@ -94,11 +129,11 @@ check "result" "25" "$(xclip -o -selection clipboard)"
 # opens the menu bar at FILE, and Escape closes it again.
 printf 'none' | xclip -selection clipboard
 xdotool key alt+e
-wait_for_windows 2 || echo "Alt+E opened no menu"
+wait_for_windows $((base + 1)) || echo "Alt+E opened no menu"
 choose r
 check "Alt+E, R copies the result" "25" "$(xclip -o -selection clipboard)"
 xdotool key F10
-check "F10 opens the menu bar" "opened" "$(wait_for_windows 2 && echo opened || echo closed)"
+check "F10 opens the menu bar" "opened" "$(wait_for_windows $((base + 1)) && echo opened || echo closed)"
 choose Escape Escape
 
 # Arithmetic from the keyboard: what a key types decides. The main period and
