@@ -12,6 +12,7 @@ from selenium.webdriver.chrome.options import Options
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
+from selenium.webdriver.remote.webelement import WebElement
 from selenium.webdriver.support.ui import WebDriverWait
 
 # The names of keys that type nothing, by virtual-key code.
@@ -70,6 +71,8 @@ class PAGE:
         self.url = pathlib.Path(path).resolve().as_uri()
         self.messages = []  # Every message box text, in order.
         self.touch = touch  # Buttons and menu items are tapped, not clicked.
+        # Whether EXIT closed the calculator, as the last event left it.
+        self.closed_by_last_event = False
 
     def open(self):
         """Loads the page and waits until its calculator has started."""
@@ -77,6 +80,7 @@ class PAGE:
         WebDriverWait(self.browser, 10).until(lambda b: b.execute_script(
             "return window.quelm_page && window.quelm_page.ready === true"))
         self.messages = []
+        self.closed_by_last_event = False
         self.ui = json.loads(self.script("return JSON.stringify(quelm_page.ui)"))
 
     def restart(self):
@@ -93,13 +97,14 @@ class PAGE:
         if error:
             raise AssertionError(f"the page did not restart: {error}")
         self.messages = []
+        self.closed_by_last_event = False
 
     def fresh_state(self):
         """Whatever a restart must bring back as a load leaves it: the
         core's state, the input line, the log, the page's clipboard, open
         menus and message boxes, the selection, the focus, the scrolling and
         the menu bar's tab stop."""
-        return self.script("""
+        return self.look("""
             return JSON.stringify({
               state: quelm_page.state, input: quelm_page.input.value,
               log: quelm_page.log.innerHTML, clipboard: quelm_page.clipboard,
@@ -116,15 +121,29 @@ class PAGE:
     def script(self, text, *arguments):
         return self.browser.execute_script(text, *arguments)
 
+    def look(self, text, *arguments):
+        """A script's value, as script() gives it, through the DevTools
+        protocol: a third of WebDriver's round trip, for the looks taken
+        after every event. Its arguments and its value are plain data (no
+        elements)."""
+        reply = self.browser.execute_cdp_cmd("Runtime.evaluate", {
+            "expression": f"(function () {{ {text} }}).apply(null, "
+                          f"{json.dumps(arguments)})",
+            "returnByValue": True})
+        if "exceptionDetails" in reply:
+            raise RuntimeError(f"the page's script failed: "
+                               f"{reply['exceptionDetails']}")
+        return reply["result"].get("value")
+
     def closed(self):
-        return bool(self.script("return quelm_page.closed === true"))
+        return bool(self.look("return quelm_page.closed === true"))
 
     def state(self):
         """The core's state, as `quelm-calc keys --json` prints it."""
-        return json.loads(self.script("return JSON.stringify(quelm_page.state)"))
+        return json.loads(self.look("return JSON.stringify(quelm_page.state)"))
 
     def events(self, tokens):
-        return self.script("return quelm_page.parse_keys(arguments[0])", tokens)
+        return self.look("return quelm_page.parse_keys(arguments[0])", tokens)
 
     def element(self, selector):
         return self.browser.find_element(By.CSS_SELECTOR, selector)
@@ -132,11 +151,11 @@ class PAGE:
     # ----- What the user sees -------------------------------------------
 
     def input_line(self):
-        return self.script("return quelm_page.input.value")
+        return self.look("return quelm_page.input.value")
 
     def log_lines(self):
         """Each line's text, its colour name and the colour it is drawn in."""
-        return self.script("""
+        return self.look("""
             return [...quelm_page.log.children].map((line) => ({
               text: line.textContent, colour: line.dataset.colour,
               drawn: getComputedStyle(line).color}));""")
@@ -145,7 +164,7 @@ class PAGE:
         """In one look: whether the calculator was closed, the core's state,
         the input line, the log's lines (as log_lines gives them) and the
         page's clipboard."""
-        return json.loads(self.script("""
+        return json.loads(self.look("""
             const page = quelm_page;
             if (page.closed === true) {
               return JSON.stringify({closed: true, state: page.state});
@@ -158,43 +177,90 @@ class PAGE:
               clipboard: page.clipboard ? page.clipboard['text/plain'] : null});"""))
 
     def message_open(self):
-        return bool(self.script(
+        return bool(self.look(
             "return document.getElementById('message')?.open === true"))
 
     def dismiss_messages(self):
-        """Reads and closes every message box with its OK button."""
+        """Reads and closes every message box with its OK button; notes
+        whether the calculator was closed. One look when none is shown."""
         while True:
-            shown = self.script("""
+            shown = self.look("""
                 const box = document.getElementById('message');
-                if (quelm_page.closed === true || !box?.open) return null;
-                return [document.getElementById('message-text').textContent,
-                        document.getElementById('message-ok')];""")
-            if shown is None:
+                const closed = quelm_page.closed === true;
+                return [closed, !closed && box?.open === true
+                    ? document.getElementById('message-text').textContent
+                    : null];""")
+            self.closed_by_last_event = shown[0]
+            if shown[1] is None:
                 return
-            self.messages.append(shown[0])
-            self.press(shown[1])
+            self.messages.append(shown[1])
+            self.press_found(self.aim("document.getElementById('message-ok')"),
+                             "OK of a message box")
 
     # ----- What the user does -------------------------------------------
 
     def press(self, element):
         """A click on the element, or a tap on a touch screen."""
+        self.press_found(self.aim("arguments[0]", element), "the element")
+
+    def aim(self, find, *arguments):
+        """In one script: the element that the expression `find` gives
+        (from the script's arguments), scrolled into view, its middle in
+        the viewport if nothing else is there, its text, and whether the
+        page is the one in sight. None when there is no such element."""
+        plain = not any(isinstance(a, WebElement) for a in arguments)
+        return (self.look if plain else self.script)(f"""
+            const e = {find};
+            if (!e) return null;
+            e.scrollIntoView({{block: 'nearest'}});
+            const box = e.getBoundingClientRect();
+            const x = box.left + box.width / 2, y = box.top + box.height / 2;
+            const hit = document.elementFromPoint(x, y);
+            return {{point: hit !== null && e.contains(hit) ? [x, y] : null,
+                     text: e.textContent,
+                     in_sight: document.visibilityState === 'visible'}};""",
+                           *arguments)
+
+    def press_found(self, found, what, pointing=False):
+        """A click (or a tap) at the middle of an element that aim() found;
+        an AssertionError when something else is there. Pointing, the mouse
+        first moves there (a menu opens its submenu to the pointer)."""
+        if found["point"] is None:
+            raise AssertionError(
+                f"{'a tap' if self.touch else 'a click'} on {found['text']!r}"
+                f" ({what}) would land on another control")
+        # The mouse and the finger work in the page in sight: a page that
+        # ABOUT opened would otherwise hold the screen (and a touch would
+        # wait forever).
+        if not found["in_sight"]:
+            self.browser.execute_cdp_cmd("Page.bringToFront", {})
+        x, y = found["point"]
         if self.touch:
-            self.tap(element)
+            self.tap_at(x, y)
         else:
-            self.click(element)
+            self.click_at(x, y, pointing)
 
     def click(self, element):
         """A real click of the mouse's left button at the middle of the
-        element, scrolled into view, through the browser's input: the mouse
-        moves there, then presses and releases. As a WebDriver click, it
-        must land on the element itself, not on whatever covers it."""
-        x, y = self.point_on(element, "a click")
-        # The mouse works in the page in sight: a page that ABOUT opened
-        # would otherwise hold the screen.
-        self.browser.execute_cdp_cmd("Page.bringToFront", {})
-        for kind, buttons in (("mouseMoved", 0), ("mousePressed", 1),
-                              ("mouseReleased", 0)):
-            event = {"type": kind, "x": x, "y": y, "buttons": buttons}
+        element, scrolled into view, through the browser's input. As a
+        WebDriver click, it must land on the element itself, not on
+        whatever covers it."""
+        touch, self.touch = self.touch, False
+        try:
+            self.press(element)
+        finally:
+            self.touch = touch
+
+    def click_at(self, x, y, pointing=False):
+        """The mouse's left button pressed and released at the point: the
+        browser enters the element under it as it presses (a move would
+        cost a frame of its own), unless the mouse points there first."""
+        kinds = ["mousePressed", "mouseReleased"]
+        if pointing:
+            kinds.insert(0, "mouseMoved")
+        for kind in kinds:
+            event = {"type": kind, "x": x, "y": y,
+                     "buttons": 1 if kind == "mousePressed" else 0}
             if kind != "mouseMoved":
                 event.update(button="left", clickCount=1)
             self.browser.execute_cdp_cmd("Input.dispatchMouseEvent", event)
@@ -202,22 +268,18 @@ class PAGE:
     def point_on(self, element, what):
         """The middle of the element in the viewport, scrolled into view;
         an AssertionError when something else is there."""
-        point = self.script("""
-            const e = arguments[0];
-            e.scrollIntoView({block: 'nearest'});
-            const box = e.getBoundingClientRect();
-            const x = box.left + box.width / 2, y = box.top + box.height / 2;
-            const hit = document.elementFromPoint(x, y);
-            return hit !== null && e.contains(hit) ? [x, y] : null;""",
-                            element)
-        if point is None:
+        found = self.aim("arguments[0]", element)
+        if found["point"] is None:
             raise AssertionError(
-                f"{what} on {element.get_attribute('textContent')!r} would"
-                " land on another control")
-        return point
+                f"{what} on {found['text']!r} would land on another control")
+        return found["point"]
 
     def click_button(self, command):
-        self.press(self.element(f'#client [data-command="{command}"]'))
+        found = self.aim("document.querySelector(arguments[0])",
+                         f'#client [data-command="{command}"]')
+        if found is None:
+            raise LookupError(f"no button for command {command}")
+        self.press_found(found, f"the button of command {command}")
 
     def menu_path(self, command):
         """Where a command stands: ("bar" or "context", [item texts])."""
@@ -238,10 +300,10 @@ class PAGE:
     def choose_menu_command(self, command):
         where, path = self.menu_path(command)
         if where == "bar":
-            self.press(self.script("""
-                return [...document.querySelectorAll('#menu-bar > button')]
-                    .find((item) => item.textContent === arguments[0]);""",
-                                   path[0]))
+            self.press_found(self.aim("""
+                [...document.querySelectorAll('#menu-bar > button')]
+                    .find((item) => item.textContent === arguments[0])""",
+                                      path[0]), "the menu bar", pointing=True)
             path = path[1:]
         elif self.touch:
             # A long press on a touch screen: the browser's contextmenu event
@@ -259,14 +321,13 @@ class PAGE:
                 self.element(".output-log")).perform()
         for text in path:
             # In the innermost open menu.
-            item = self.script("""
-                const menu = quelm_page.open_menus.at(-1);
-                return menu ? [...menu.querySelectorAll('.menu-item')].find(
-                    (item) => item.textContent === arguments[0]) ?? null : null;""",
-                               text)
+            item = self.aim("""
+                quelm_page.open_menus.at(-1) &&
+                [...quelm_page.open_menus.at(-1).querySelectorAll('.menu-item')]
+                    .find((item) => item.textContent === arguments[0])""", text)
             if item is None:
                 raise LookupError(f"no menu item {text!r} for command {command}")
-            self.press(item)
+            self.press_found(item, "a menu item", pointing=True)
 
     def tap(self, element):
         """A finger's tap at the middle of the element, scrolled into view,
@@ -274,22 +335,25 @@ class PAGE:
         which the browser turns into a click. The tap must land on the
         element itself, not on whatever a page wider than the screen or an
         open menu puts there."""
-        box = self.point_on(element, "a tap")
-        point = {"x": box[0], "y": box[1], "radiusX": 4, "radiusY": 4}
-        # The finger touches the page in sight: a page that ABOUT opened
-        # would otherwise hold the screen, and the touch would wait forever.
-        self.browser.execute_cdp_cmd("Page.bringToFront", {})
+        touch, self.touch = self.touch, True
+        try:
+            self.press(element)
+        finally:
+            self.touch = touch
+
+    def tap_at(self, x, y):
+        point = {"x": x, "y": y, "radiusX": 4, "radiusY": 4}
         self.browser.execute_cdp_cmd("Input.dispatchTouchEvent", {
             "type": "touchStart", "touchPoints": [point]})
         self.browser.execute_cdp_cmd("Input.dispatchTouchEvent", {
             "type": "touchEnd", "touchPoints": []})
 
     def command(self, number):
-        button = self.script(
-            "return document.querySelector(`#client [data-command=\"${arguments[0]}\"]`)",
-            number)
-        if button is not None:
-            self.press(button)
+        """The command's button, or its menu item where it has none."""
+        found = self.aim("document.querySelector(arguments[0])",
+                         f'#client [data-command="{number}"]')
+        if found is not None:
+            self.press_found(found, f"the button of command {number}")
         else:
             self.choose_menu_command(number)
 

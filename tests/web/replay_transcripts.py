@@ -284,7 +284,7 @@ def main():
                     continue
                 untappable = []
                 for event in events["events"]:
-                    if page.closed():
+                    if page.closed_by_last_event:
                         break
                     try:
                         page.send(event)
