@@ -128,10 +128,7 @@ TYPED INPUT_ENTRY::type_digit(int digit) {
     }
     line_.push_back(character);
   }
-  operator_lock_ = false;
-  clear_on_digit_ = false;
-  result_shown_ = false;
-  check();
+  typed_in();
   return TYPED::taken;
 }
 
@@ -150,10 +147,7 @@ TYPED INPUT_ENTRY::type_point() {
     if (!has_room()) return TYPED::refused;
     line_.push_back('.');
   }
-  operator_lock_ = false;
-  clear_on_digit_ = false;
-  result_shown_ = false;
-  check();
+  typed_in();
   return TYPED::taken;
 }
 
@@ -188,11 +182,15 @@ std::optional<std::string> INPUT_ENTRY::paste(std::string_view text) {
   }
   // The pasted number replaces the line as a new number, as if typed.
   line_ = *number;
+  typed_in();
+  return std::nullopt;
+}
+
+void INPUT_ENTRY::typed_in() {
   operator_lock_ = false;
   clear_on_digit_ = false;
   result_shown_ = false;
   check();
-  return std::nullopt;
 }
 
 void INPUT_ENTRY::operator_taken() {

@@ -70,6 +70,9 @@ class INPUT_ENTRY {
  private:
   bool has_room() const { return line_.size() < longest_input_line; }
   void check() const;
+  // The line now holds what the user typed or pasted: no operator, result or
+  // pending clear stands on it any more.
+  void typed_in();
 
   std::string line_;
   bool clear_on_digit_ = false;

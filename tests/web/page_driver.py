@@ -240,17 +240,6 @@ class PAGE:
         else:
             self.click_at(x, y, pointing)
 
-    def click(self, element):
-        """A real click of the mouse's left button at the middle of the
-        element, scrolled into view, through the browser's input. As a
-        WebDriver click, it must land on the element itself, not on
-        whatever covers it."""
-        touch, self.touch = self.touch, False
-        try:
-            self.press(element)
-        finally:
-            self.touch = touch
-
     def click_at(self, x, y, pointing=False):
         """The mouse's left button pressed and released at the point: the
         browser enters the element under it as it presses (a move would
@@ -264,15 +253,6 @@ class PAGE:
             if kind != "mouseMoved":
                 event.update(button="left", clickCount=1)
             self.browser.execute_cdp_cmd("Input.dispatchMouseEvent", event)
-
-    def point_on(self, element, what):
-        """The middle of the element in the viewport, scrolled into view;
-        an AssertionError when something else is there."""
-        found = self.aim("arguments[0]", element)
-        if found["point"] is None:
-            raise AssertionError(
-                f"{what} on {found['text']!r} would land on another control")
-        return found["point"]
 
     def click_button(self, command):
         found = self.aim("document.querySelector(arguments[0])",
@@ -350,11 +330,9 @@ class PAGE:
 
     def command(self, number):
         """The command's button, or its menu item where it has none."""
-        found = self.aim("document.querySelector(arguments[0])",
-                         f'#client [data-command="{number}"]')
-        if found is not None:
-            self.press_found(found, f"the button of command {number}")
-        else:
+        try:
+            self.click_button(number)
+        except LookupError:
             self.choose_menu_command(number)
 
     def key(self, code, text="", modifiers=0):
