@@ -4,8 +4,12 @@ its buttons and menu items, key presses, and the OK of its message boxes.
 Shared by the page's tests and its benchmark. Debian's chromium,
 chromium-driver and python3-selenium; run with /usr/bin/python3.
 """
+import base64
 import json
+import os
 import pathlib
+import socket
+import struct
 
 from selenium import webdriver
 from selenium.webdriver.chrome.options import Options
@@ -39,6 +43,82 @@ def start_browser(width=900, height=800):
     return browser
 
 
+class DEVTOOLS:
+    """The DevTools protocol on a tab's own WebSocket, beside the session
+    that chromedriver keeps: a round trip here costs about a fifth of one
+    through chromedriver (no HTTP, no checks for pending navigations), in
+    the browser's processes as well as in ours. The looks and the input of
+    every event go this way. A plain RFC 6455 client: text frames, masked
+    as a client must; nothing is enabled, so every reply answers a call."""
+
+    def __init__(self, browser, tab):
+        host, port = browser.capabilities["goog:chromeOptions"][
+            "debuggerAddress"].rsplit(":", 1)
+        self.socket = socket.create_connection((host, int(port)), timeout=60)
+        self.socket.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+        key = base64.b64encode(os.urandom(16)).decode()
+        self.socket.sendall(
+            f"GET /devtools/page/{tab} HTTP/1.1\r\nHost: {host}:{port}\r\n"
+            f"Upgrade: websocket\r\nConnection: Upgrade\r\n"
+            f"Sec-WebSocket-Key: {key}\r\nSec-WebSocket-Version: 13\r\n\r\n"
+            .encode())
+        self.received = b""
+        while b"\r\n\r\n" not in self.received:
+            self.received += self.receive_some()
+        head, self.received = self.received.split(b"\r\n\r\n", 1)
+        if b" 101 " not in head.split(b"\r\n")[0]:
+            raise ConnectionError(f"DevTools refused the tab {tab}: {head!r}")
+        self.last_id = 0
+
+    def receive_some(self):
+        chunk = self.socket.recv(65536)
+        if not chunk:
+            raise ConnectionError("DevTools closed the connection")
+        return chunk
+
+    def receive(self, count):
+        while len(self.received) < count:
+            self.received += self.receive_some()
+        data, self.received = self.received[:count], self.received[count:]
+        return data
+
+    def message(self):
+        """One whole message, its fragments joined."""
+        parts = []
+        while True:
+            first, second = self.receive(2)
+            size = second & 0x7F
+            if size == 126:
+                size = struct.unpack(">H", self.receive(2))[0]
+            elif size == 127:
+                size = struct.unpack(">Q", self.receive(8))[0]
+            parts.append(self.receive(size))
+            if first & 0x80:
+                return b"".join(parts)
+
+    def call(self, method, parameters):
+        """The command's result; a RuntimeError for the protocol's error."""
+        self.last_id += 1
+        payload = json.dumps({"id": self.last_id, "method": method,
+                              "params": parameters}).encode()
+        size = len(payload)
+        if size < 126:
+            head = struct.pack(">BB", 0x81, 0x80 | size)
+        elif size < 1 << 16:
+            head = struct.pack(">BBH", 0x81, 0x80 | 126, size)
+        else:
+            head = struct.pack(">BBQ", 0x81, 0x80 | 127, size)
+        mask = os.urandom(4)
+        masked = bytes(byte ^ mask[i % 4] for i, byte in enumerate(payload))
+        self.socket.sendall(head + mask + masked)
+        while True:
+            reply = json.loads(self.message())
+            if reply.get("id") == self.last_id:
+                if "error" in reply:
+                    raise RuntimeError(f"{method}: {reply['error']}")
+                return reply["result"]
+
+
 def emulate_phone(browser, width=360, height=740, dark=False):
     """A phone's screen: its viewport in CSS px at device scale 2, a touch
     screen, and the colour scheme it asks for. The page must be opened (or
@@ -68,6 +148,8 @@ class PAGE:
 
     def __init__(self, browser, path, touch=False):
         self.browser = browser
+        # The tab in sight when the page is made is the page's.
+        self.devtools = DEVTOOLS(browser, browser.current_window_handle)
         self.url = pathlib.Path(path).resolve().as_uri()
         self.messages = []  # Every message box text, in order.
         self.touch = touch  # Buttons and menu items are tapped, not clicked.
@@ -122,11 +204,10 @@ class PAGE:
         return self.browser.execute_script(text, *arguments)
 
     def look(self, text, *arguments):
-        """A script's value, as script() gives it, through the DevTools
-        protocol: a third of WebDriver's round trip, for the looks taken
-        after every event. Its arguments and its value are plain data (no
-        elements)."""
-        reply = self.browser.execute_cdp_cmd("Runtime.evaluate", {
+        """A script's value, as script() gives it, through the tab's own
+        DevTools connection, for the looks taken after every event. Its
+        arguments and its value are plain data (no elements)."""
+        reply = self.devtools.call("Runtime.evaluate", {
             "expression": f"(function () {{ {text} }}).apply(null, "
                           f"{json.dumps(arguments)})",
             "returnByValue": True})
@@ -233,7 +314,7 @@ class PAGE:
         # ABOUT opened would otherwise hold the screen (and a touch would
         # wait forever).
         if not found["in_sight"]:
-            self.browser.execute_cdp_cmd("Page.bringToFront", {})
+            self.devtools.call("Page.bringToFront", {})
         x, y = found["point"]
         if self.touch:
             self.tap_at(x, y)
@@ -252,7 +333,7 @@ class PAGE:
                      "buttons": 1 if kind == "mousePressed" else 0}
             if kind != "mouseMoved":
                 event.update(button="left", clickCount=1)
-            self.browser.execute_cdp_cmd("Input.dispatchMouseEvent", event)
+            self.devtools.call("Input.dispatchMouseEvent", event)
 
     def click_button(self, command):
         found = self.aim("document.querySelector(arguments[0])",
@@ -323,9 +404,9 @@ class PAGE:
 
     def tap_at(self, x, y):
         point = {"x": x, "y": y, "radiusX": 4, "radiusY": 4}
-        self.browser.execute_cdp_cmd("Input.dispatchTouchEvent", {
+        self.devtools.call("Input.dispatchTouchEvent", {
             "type": "touchStart", "touchPoints": [point]})
-        self.browser.execute_cdp_cmd("Input.dispatchTouchEvent", {
+        self.devtools.call("Input.dispatchTouchEvent", {
             "type": "touchEnd", "touchPoints": []})
 
     def command(self, number):
@@ -343,13 +424,12 @@ class PAGE:
         if 96 <= code <= 111:
             press["location"] = 3  # The numeric keypad.
         if text:
-            self.browser.execute_cdp_cmd("Input.dispatchKeyEvent", dict(
+            self.devtools.call("Input.dispatchKeyEvent", dict(
                 press, type="keyDown", text=text, unmodifiedText=text))
         else:
-            self.browser.execute_cdp_cmd("Input.dispatchKeyEvent",
-                                         dict(press, type="rawKeyDown"))
-        self.browser.execute_cdp_cmd("Input.dispatchKeyEvent",
-                                     dict(press, type="keyUp"))
+            self.devtools.call("Input.dispatchKeyEvent",
+                               dict(press, type="rawKeyDown"))
+        self.devtools.call("Input.dispatchKeyEvent", dict(press, type="keyUp"))
 
     def send(self, event):
         """One event of a key script, as the user would cause it. Returns
@@ -382,10 +462,9 @@ class PAGE:
             text)
         press = {"windowsVirtualKeyCode": 86, "key": "v", "code": "KeyV",
                  "modifiers": 2}
-        self.browser.execute_cdp_cmd("Input.dispatchKeyEvent", dict(
+        self.devtools.call("Input.dispatchKeyEvent", dict(
             press, type="rawKeyDown", commands=["paste"]))
-        self.browser.execute_cdp_cmd("Input.dispatchKeyEvent",
-                                     dict(press, type="keyUp"))
+        self.devtools.call("Input.dispatchKeyEvent", dict(press, type="keyUp"))
 
     def clipboard(self):
         """The system clipboard's plain text and HTML, as another program
