@@ -2,10 +2,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs whatever the build and the tests need, checks the sources' format
 # and licence lines, builds the browser page, the release and the sanitizer
-# presets, and runs the tests of both: every test in the release preset (the
-# package with lintian, the real window, the screen-reader test and the page
-# in headless Chromium among them), all but those in the sanitizer preset.
-# Fails on the first failure.
+# presets, and runs the tests of both: in the release preset, the tests of
+# what ships (quelm-calc's transcripts, the page in headless Chromium, the
+# package with lintian, the real window, the screen reader, clang-tidy); in
+# the sanitizer preset, the unit tests, the window's tests and quelm-calc's
+# transcripts. Fails on the first failure.
+#
+# Two builds run side by side where one would leave a core idle: the page's
+# with the release build, and the sanitizer build, at low priority, with the
+# release tests.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -32,16 +37,42 @@ git ls-files '*.cpp' '*.h' | xargs clang-format-14 --dry-run -Werror
 scripts/add_spdx.sh --check
 
 jobs=$(nproc)
-# The browser page first: the native build installs it and tests it when it
-# is there.
-echo "=== web: configure and build the browser page"
 cmake --preset web >/dev/null
-cmake --build --preset web -j"$jobs"
+cmake --preset release >/dev/null
+cmake --preset asan >/dev/null
 
-for preset in default asan; do
-  echo "=== $preset: configure and build"
-  cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset" -j"$jobs"
-  echo "=== $preset: tests"
-  ctest --preset "$preset" -j"$jobs"
-done
+# A build beside the rest writes to its own log, shown when it fails; it is
+# stopped when the script ends early.
+logs=$(mktemp -d)
+beside=()
+stop_beside() {
+  for pid in "${beside[@]}"; do kill -- "-$pid" 2>/dev/null || true; done
+}
+trap 'stop_beside; rm -rf "$logs"' EXIT
+start_beside() {  # NAME COMMAND...: runs in its own process group
+  local name=$1
+  shift
+  setsid "$@" >"$logs/$name.txt" 2>&1 &
+  beside+=($!)
+}
+finish_beside() {  # NAME PID
+  if ! wait "$2"; then
+    cat "$logs/$1.txt"
+    echo "=== $1: failed"
+    exit 1
+  fi
+  tail -n 1 "$logs/$1.txt"
+}
+
+echo "=== web and release: build (the browser page beside the release build)"
+start_beside web cmake --build --preset web -j"$jobs"
+cmake --build --preset release -j"$jobs"
+finish_beside web "${beside[-1]}"
+
+echo "=== release: tests (the sanitizer build beside them, at low priority)"
+start_beside asan nice -n 10 cmake --build --preset asan -j"$jobs"
+ctest --preset release -j"$jobs"
+echo "=== asan: build"
+finish_beside asan "${beside[-1]}"
+echo "=== asan: tests"
+ctest --preset asan -j"$jobs"
