@@ -37,25 +37,29 @@ git ls-files '*.cpp' '*.h' | xargs clang-format-14 --dry-run -Werror
 scripts/add_spdx.sh --check
 
 jobs=$(nproc)
-cmake --preset web >/dev/null
-cmake --preset release >/dev/null
-cmake --preset asan >/dev/null
+
+# PRESET: configured and built.
+configure_and_build() { cmake --preset "$1" >/dev/null && cmake --build --preset "$1" -j"$jobs"; }
 
 # A build beside the rest writes to its own log, shown when it fails; it is
-# stopped when the script ends early.
+# stopped when the script ends early. It runs as a job of its own (its own
+# process group, to stop it whole) but in this session: a new session would
+# be a scheduling group of its own, and its nice value would count for
+# nothing against the tests.
 logs=$(mktemp -d)
 beside=()
 stop_beside() {
   for pid in "${beside[@]}"; do kill -- "-$pid" 2>/dev/null || true; done
 }
 trap 'stop_beside; rm -rf "$logs"' EXIT
-start_beside() {  # NAME COMMAND...: runs in its own process group
-  local name=$1
-  shift
-  setsid "$@" >"$logs/$name.txt" 2>&1 &
+build_beside() {  # PRESET NICENESS
+  set -m
+  nice -n "$2" bash -c 'cmake --preset "$1" >/dev/null && cmake --build --preset "$1" -j"$2"' \
+    build_beside "$1" "$jobs" >"$logs/$1.txt" 2>&1 </dev/null &
+  set +m
   beside+=($!)
 }
-finish_beside() {  # NAME PID
+finish_beside() {  # PRESET PID
   if ! wait "$2"; then
     cat "$logs/$1.txt"
     echo "=== $1: failed"
@@ -64,13 +68,13 @@ finish_beside() {  # NAME PID
   tail -n 1 "$logs/$1.txt"
 }
 
-echo "=== web and release: build (the browser page beside the release build)"
-start_beside web cmake --build --preset web -j"$jobs"
-cmake --build --preset release -j"$jobs"
+echo "=== web and release: configure and build (the browser page beside the release build)"
+build_beside web 0
+configure_and_build release
 finish_beside web "${beside[-1]}"
 
 echo "=== release: tests (the sanitizer build beside them, at low priority)"
-start_beside asan nice -n 10 cmake --build --preset asan -j"$jobs"
+build_beside asan 10
 ctest --preset release -j"$jobs"
 echo "=== asan: build"
 finish_beside asan "${beside[-1]}"
