@@ -82,8 +82,9 @@ void KEY_TRANSLATION_TEST::translates_keys_to_virtual_keys() {
   QFETCH(bool, x11);
   QFETCH(int, expected);
   const QKeyEvent event(QEvent::KeyPress, key,
-                        Qt::KeyboardModifiers::fromInt(modifiers), scan_code,
-                        keysym, 0);
+                        Qt::KeyboardModifiers::fromInt(
+                            static_cast<Qt::KeyboardModifiers::Int>(modifiers)),
+                        scan_code, keysym, 0);
   const std::optional<int> translated = virtual_key_of(
       event, x11 ? SCAN_CODES::x11_keycodes : SCAN_CODES::unknown);
   QCOMPARE(translated.value_or(none), expected);
