@@ -40,6 +40,7 @@ jobs=$(nproc)
 
 # PRESET: configured and built.
 configure_and_build() { cmake --preset "$1" >/dev/null && cmake --build --preset "$1" -j"$jobs"; }
+export -f configure_and_build
 
 # A build beside the rest writes to its own log, shown when it fails; it is
 # stopped when the script ends early. It runs as a job of its own (its own
@@ -54,8 +55,8 @@ stop_beside() {
 trap 'stop_beside; rm -rf "$logs"' EXIT
 build_beside() {  # PRESET NICENESS
   set -m
-  nice -n "$2" bash -c 'cmake --preset "$1" >/dev/null && cmake --build --preset "$1" -j"$2"' \
-    build_beside "$1" "$jobs" >"$logs/$1.txt" 2>&1 </dev/null &
+  nice -n "$2" bash -c 'jobs=$2 configure_and_build "$1"' build_beside "$1" "$jobs" \
+    >"$logs/$1.txt" 2>&1 </dev/null &
   set +m
   beside+=($!)
 }
