@@ -97,6 +97,7 @@ class QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW {
   const std::vector<std::string>& report_cautions() const {
     return session_.report_cautions();
   }
+  std::size_t report_note_count() const { return session_.report_note_count(); }
   const OUTPUT_LOG& output_log() const { return output_log_; }
   const LOG_CONTROL& log_control() const { return log_control_; }
   // What a screen reader says after the last event that had something to

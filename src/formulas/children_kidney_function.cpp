@@ -90,6 +90,19 @@ double average(FORMULA_CONTEXT& context, CALCULATION_RECORD& record) {
   return record.gfr;
 }
 
+// Bedside Schwartz asks no age, and KDIGO's categories start at 2 years. A
+// child shorter than 76 cm, the WHO −3 SD length of girls at 24 months, is
+// under 2 years: no category. Taller children get the category, which the
+// report says holds from 2 years.
+constexpr double shortest_two_year_old_cm = 76.0;
+std::string bedside_schwartz_category(const CALCULATION_RECORD& record) {
+  if (record.height_cm < shortest_two_year_old_cm) {
+    return std::string(gfr_category_at_age(record.gfr, 0.0));
+  }
+  return std::string(kdigo_gfr_category(record.gfr)) +
+         " (categories from 2 years of age)";
+}
+
 }  // namespace
 
 double children_kidney_function_formula(
@@ -116,16 +129,18 @@ double children_kidney_function_formula(
       }
       break;
   }
-  // Bedside Schwartz asks no age: its category is KDIGO's, which applies
-  // from 2 years (the reference page says so).
-  const bool age_entered =
-      parameters.equation != CHILD_EQUATION::bedside_schwartz;
-  context.category_text =
-      std::string(age_entered ? gfr_category_at_age(record.gfr, record.age)
-                              : kdigo_gfr_category(record.gfr));
+  if (parameters.equation == CHILD_EQUATION::bedside_schwartz) {
+    context.category_text = bedside_schwartz_category(record);
+    record.report_text =
+        kidney_report_line("eGFR", record.gfr, "mL/min/1.73m²") +
+        kidney_text_line("GFR category", context.category_text) +
+        std::string(report_line_break);
+  } else {
+    context.category_text =
+        std::string(gfr_category_at_age(record.gfr, record.age));
+    record.report_text = egfr_report_lines(record.gfr, record.age) +
+                         std::string(report_line_break);
+  }
   record.result_text = format_number(record.gfr);
-  record.report_text = (age_entered ? egfr_report_lines(record.gfr, record.age)
-                                    : egfr_report_lines(record.gfr)) +
-                       std::string(report_line_break);
   return record.gfr;
 }

@@ -68,6 +68,13 @@ constexpr std::string_view carboplatin_gfr_note =
     "The GFR is taken in mL/min for the patient's own body (never per 1.73 "
     "m²) and capped at 125 mL/min, measured or estimated.";
 
+// Holliday and Segar's scheme starts after the newborn period: in the first
+// days of life fluid needs rise from about 60 mL/kg a day.
+constexpr std::string_view holliday_segar_newborns =
+    "Not for newborns in the first days of life, whose fluid needs differ "
+    "(Holliday and Segar drew the scheme for children beyond the newborn "
+    "period).";
+
 // The derivation data of Janmahasatian's index set.
 constexpr double lowest_derivation_bmi = 17.1;
 constexpr double highest_derivation_bmi = 69.9;
@@ -95,13 +102,14 @@ double carboplatin(FORMULA_CONTEXT& context, CALCULATION_RECORD& record) {
   }
   context.notes.emplace_back(carboplatin_check);
   context.notes.emplace_back(carboplatin_gfr_note);
-  return finish(record.carboplatin_dose, record,
-                kidney_report_line("GFR used (capped at 125)", record.gfr_used,
-                                   "mL/min") +
-                    kidney_report_line("Carboplatin Dose",
-                                       record.carboplatin_dose, "mg") +
-                    kidney_report_line("Maximum Dose (AUC × 150)",
-                                       record.carboplatin_maximum_dose, "mg"));
+  return finish(
+      record.carboplatin_dose, record,
+      kidney_report_line("GFR used (capped at 125)", record.gfr_used,
+                         "mL/min") +
+          kidney_report_line("Carboplatin Dose", record.carboplatin_dose, 0,
+                             "mg") +
+          kidney_report_line("Maximum Dose (AUC × 150)",
+                             record.carboplatin_maximum_dose, 0, "mg"));
 }
 
 double lean_body_weight(FORMULA_CONTEXT& context, CALCULATION_RECORD& record) {
@@ -124,21 +132,23 @@ double lean_body_weight(FORMULA_CONTEXT& context, CALCULATION_RECORD& record) {
         "kg/m²; 40.7 to 216.5 kg).");
   }
   return finish(record.lean_body_weight, record,
-                kidney_report_line("BMI", record.bmi, "kg/m²") +
+                kidney_report_line("BMI", record.bmi, 1, "kg/m²") +
                     kidney_report_line("Lean Body Weight (Janmahasatian)",
-                                       record.lean_body_weight, "kg"));
+                                       record.lean_body_weight, 1, "kg"));
 }
 
-double maintenance_fluids(CALCULATION_RECORD& record) {
+double maintenance_fluids(FORMULA_CONTEXT& context,
+                          CALCULATION_RECORD& record) {
   record.fluid_per_hour = holliday_segar_per_hour(record.weight_kg);
   record.fluid_per_day = holliday_segar_per_day(record.weight_kg);
+  context.notes.emplace_back(holliday_segar_newborns);
   return finish(record.fluid_per_hour, record,
                 kidney_report_line("Maintenance Fluid, 4-2-1 Rule",
-                                   record.fluid_per_hour, "mL/h") +
+                                   record.fluid_per_hour, 1, "mL/h") +
                     kidney_report_line("Maintenance Fluid, 100/50/20 Rule",
-                                       record.fluid_per_day, "mL/day") +
+                                       record.fluid_per_day, 0, "mL/day") +
                     kidney_report_line("100/50/20 Rule as Hourly Rate",
-                                       record.fluid_per_day / 24.0, "mL/h"));
+                                       record.fluid_per_day / 24.0, 1, "mL/h"));
 }
 
 double corrected_calcium(CALCIUM_UNITS units, CALCULATION_RECORD& record) {
@@ -148,12 +158,15 @@ double corrected_calcium(CALCIUM_UNITS units, CALCULATION_RECORD& record) {
       record.serum_calcium, record.serum_albumin, units);
   record.corrected_calcium_variant = variant_corrected_calcium(
       record.serum_calcium, record.serum_albumin, units);
-  return finish(record.corrected_calcium, record,
-                kidney_report_line("Corrected Calcium (Payne 1973)",
-                                   record.corrected_calcium, unit) +
-                    kidney_report_line(mmol ? "Corrected Calcium (0.02 factor)"
-                                            : "Corrected Calcium (0.8 factor)",
-                                       record.corrected_calcium_variant, unit));
+  // Read as laboratories report calcium: 0.01 mmol/L, 0.1 mg/dL.
+  const int decimals = mmol ? 2 : 1;
+  return finish(
+      record.corrected_calcium, record,
+      kidney_report_line("Corrected Calcium (Payne 1973)",
+                         record.corrected_calcium, decimals, unit) +
+          kidney_report_line(mmol ? "Corrected Calcium (0.02 factor)"
+                                  : "Corrected Calcium (0.8 factor)",
+                             record.corrected_calcium_variant, decimals, unit));
 }
 
 }  // namespace
@@ -167,7 +180,7 @@ double dosing_and_fluids_formula(const DOSING_AND_FLUIDS_PARAMETERS& parameters,
     case DOSING_AND_FLUIDS_CALCULATION::lean_body_weight:
       return lean_body_weight(context, record);
     case DOSING_AND_FLUIDS_CALCULATION::holliday_segar:
-      return maintenance_fluids(record);
+      return maintenance_fluids(context, record);
     case DOSING_AND_FLUIDS_CALCULATION::corrected_calcium:
       return corrected_calcium(parameters.calcium, record);
   }

@@ -87,7 +87,7 @@ constexpr std::string_view female_falling =
 constexpr std::string_view female_not_computed =
     "The female reference creatinine polynomial falls steeply above 185 cm "
     "(0.534 mg/dL at 185 cm, 0 at about 200 cm): no eGFR is given; use CKiD "
-    "U25 Creatinine (mode 53) or a measured GFR.";
+    "U25 Creatinine, Children, or a measured GFR.";
 constexpr std::string_view cystatin_c_at_or_below_0 =
     "The JSN cystatin C equation gives a value of 0 or below for these "
     "entries (its −8 term exceeds the rest): the GFR is in the kidney failure "
@@ -135,12 +135,12 @@ FORMULA_RESULT adult_cystatin_c(FORMULA_CONTEXT& context,
                          std::string(report_line_break);
     return record.gfr;
   }
-  // No number below 0 is a GFR: the report says where the value lies and the
-  // input line stays empty.
+  // No number below 0 is a GFR: the report says where the value lies, the
+  // input line stays empty, and no category is given without a value.
   record.result_text.clear();
+  context.category_text.clear();
   record.report_text =
       kidney_text_line("eGFR", "0 or below (outside the equation's range)") +
-      kidney_text_line("GFR category", context.category_text) +
       std::string(report_line_break);
   context.cautions.emplace_back(cystatin_c_at_or_below_0);
   return std::nullopt;

@@ -198,6 +198,12 @@ std::string kidney_report_line(std::string_view label, double value,
          std::string(report_line_break);
 }
 
+std::string kidney_report_line(std::string_view label, double value,
+                               int decimals, std::string_view unit) {
+  return labelled(label, format_decimals(value, decimals), unit) +
+         std::string(report_line_break);
+}
+
 std::string kidney_text_line(std::string_view label, std::string_view text) {
   return std::string(label) + " : " + std::string(text) + " " +
          std::string(report_line_break);
@@ -270,6 +276,14 @@ double indexed_egfr(const KIDNEY_FUNCTION_PARAMETERS& parameters,
                                  creatinine_in_mg_dl(parameters, record));
 }
 
+constexpr std::string_view adjusted_not_used =
+    "not used (the actual weight is below the ideal)";
+// Devine's weight starts at five feet; below it the formula is extrapolated.
+constexpr double devine_shortest_cm = 152.4;
+constexpr std::string_view devine_below_five_feet =
+    "The Devine ideal body weight is defined from five feet (152.4 cm): below "
+    "it the ideal weight, and the clearance with it, are extrapolated.";
+
 double dosing_weights_clearance(const KIDNEY_FUNCTION_PARAMETERS& parameters,
                                 FORMULA_CONTEXT& context,
                                 CALCULATION_RECORD& record) {
@@ -285,28 +299,38 @@ double dosing_weights_clearance(const KIDNEY_FUNCTION_PARAMETERS& parameters,
   record.creatinine_clearance_adjusted =
       cockcroft_gault(record.age, sex, record.adjusted_body_weight, creatinine);
   record.result_text = format_number(record.creatinine_clearance);
+  // The adjusted weight moves the ideal weight towards an excess weight;
+  // without an excess it means nothing, and neither it nor its clearance is
+  // shown.
+  const bool adjusted_applies = record.weight_kg >= record.ideal_body_weight;
   record.report_text =
       kidney_report_line("Ideal Body Weight (Devine)", record.ideal_body_weight,
                          "kg") +
-      kidney_report_line("Adjusted Body Weight", record.adjusted_body_weight,
-                         "kg") +
+      (adjusted_applies
+           ? kidney_report_line("Adjusted Body Weight",
+                                record.adjusted_body_weight, "kg")
+           : kidney_text_line("Adjusted Body Weight", adjusted_not_used)) +
       std::string(report_line_break) +
       kidney_report_line("Creatinine Clearance (actual weight)",
                          record.creatinine_clearance, "mL/min") +
       kidney_report_line("Creatinine Clearance (ideal body weight)",
                          record.creatinine_clearance_ideal, "mL/min") +
-      kidney_report_line("Creatinine Clearance (adjusted body weight)",
-                         record.creatinine_clearance_adjusted, "mL/min") +
+      (adjusted_applies
+           ? kidney_report_line("Creatinine Clearance (adjusted body weight)",
+                                record.creatinine_clearance_adjusted, "mL/min")
+           : kidney_text_line("Creatinine Clearance (adjusted body weight)",
+                              adjusted_not_used)) +
       std::string(report_line_break);
-  // The adjusted weight moves the ideal weight towards an excess weight;
-  // without an excess it means nothing.
-  if (record.weight_kg < record.ideal_body_weight) {
-    context.cautions.push_back(
+  if (!adjusted_applies) {
+    context.notes.push_back(
         "The actual weight (" + format_number(record.weight_kg) +
         " kg) is below the ideal body weight (" +
         format_number(record.ideal_body_weight) +
-        " kg): use the clearance with the actual weight; the adjusted body "
-        "weight has no meaning here.");
+        " kg): the clearance with the actual weight is the one used; the "
+        "adjusted body weight applies only above the ideal weight.");
+  }
+  if (record.height_cm < devine_shortest_cm) {
+    context.notes.emplace_back(devine_below_five_feet);
   }
   return record.creatinine_clearance;
 }

@@ -66,6 +66,9 @@ std::string_view kdigo_gfr_category(double egfr);
 // "label : value (unit) " and the line break.
 std::string kidney_report_line(std::string_view label, double value,
                                std::string_view unit);
+// "label : value (unit) " with the value to a number of decimals.
+std::string kidney_report_line(std::string_view label, double value,
+                               int decimals, std::string_view unit);
 // "label : text " and the line break, for a category or a value that is not
 // a number ("not computed").
 std::string kidney_text_line(std::string_view label, std::string_view text);

@@ -56,6 +56,18 @@ struct KFRE_BASELINE {
 };
 constexpr KFRE_BASELINE north_american_baseline{0.9750, 0.9240};
 constexpr KFRE_BASELINE other_baseline{0.9832, 0.9365};
+// The baselines the report names, and the method line of each.
+constexpr std::string_view north_american_baseline_text = "North America";
+constexpr std::string_view other_baseline_text = "Other (non-North American)";
+constexpr std::string_view north_american_method =
+    "4-variable Kidney Failure Risk Equation (Tangri, JAMA 2011) with the "
+    "original North American baselines (as given in Tangri, JAMA 2016)";
+constexpr std::string_view other_method =
+    "4-variable Kidney Failure Risk Equation (Tangri, JAMA 2011) with the "
+    "non-North American baselines (Tangri, JAMA 2016)";
+// A risk is read to 0.1 %, more than a model calibrated to within a few
+// percent can tell; below it the report says "< 0.1".
+constexpr double least_shown_risk = 0.05;
 // Creatinine 113.12 g/mol: 1 mg/mmol of creatinine is 1 ÷ 0.11312 mg/g.
 constexpr double mg_mmol_per_mg_g = 0.11312;
 
@@ -66,6 +78,7 @@ struct AKI_LIMITS {
   double rise;
   double high;
   double tolerance;  // Of the rise and the high value, in their unit.
+  int decimals;      // Of the rise as the report shows it.
   std::string_view unit;
   std::string_view high_criterion;
   std::string_view rise_criterion;
@@ -73,12 +86,14 @@ struct AKI_LIMITS {
 constexpr AKI_LIMITS aki_mg_dl{0.3,
                                4.0,
                                1e-9,
+                               2,
                                "mg/dL",
                                "4.0 mg/dL or more with an AKI-defining rise",
                                "rise of 0.3 mg/dL or more"};
 constexpr AKI_LIMITS aki_umol_l{26.5,
                                 353.6,
                                 1e-7,
+                                1,
                                 "µmol/L",
                                 "353.6 µmol/L or more with an AKI-defining "
                                 "rise",
@@ -140,6 +155,23 @@ constexpr std::string_view falling_creatinine =
     "The current creatinine is below the baseline: a falling creatinine is "
     "not staged (recovery, or were the two entries swapped?).";
 
+std::string risk_line(std::string_view label, double risk) {
+  if (risk < least_shown_risk) {
+    return kidney_text_line(label, "< 0.1 (%)");
+  }
+  return kidney_report_line(label, risk, 1, "%");
+}
+
+// A ratio or a rise shown to its decimals, cut towards zero after the
+// tolerance of the stage's criteria: a value shown at a threshold has met
+// it (1.4999 is 1.49, 2.4 ÷ 0.8 is 3.00).
+std::string cut_to(double value, int decimals, double tolerance) {
+  const double scale = std::pow(10.0, decimals);
+  const double cut =
+      std::trunc(std::fabs(value) * scale + tolerance * scale) / scale;
+  return format_decimals(std::copysign(cut, value), decimals);
+}
+
 double finish(double result, CALCULATION_RECORD& record, std::string report) {
   record.result_text = format_number(result);
   record.report_text = std::move(report) + std::string(report_line_break);
@@ -167,14 +199,18 @@ double ckd_risk(LAB_UNITS units, FORMULA_CONTEXT& context,
           kidney_text_line("Monitoring of eGFR and ACR", risk.monitoring));
 }
 
-double failure_risk(LAB_UNITS units, CALCULATION_RECORD& record) {
+double failure_risk(LAB_UNITS units, FORMULA_CONTEXT& context,
+                    CALCULATION_RECORD& record) {
   std::string report;
   if (units == LAB_UNITS::si) {
     record.acr_mg_g = acr_mg_g_from_mg_mmol(record.acr_mg_mmol);
-    report = kidney_report_line("Urine ACR in mg/g", record.acr_mg_g, "mg/g");
+    report =
+        kidney_report_line("Urine ACR in mg/g", record.acr_mg_g, 1, "mg/g");
   }
   const KFRE_REGION region =
       record.region == 1.0 ? KFRE_REGION::north_america : KFRE_REGION::other;
+  const bool north_america = region == KFRE_REGION::north_america;
+  context.method = north_america ? north_american_method : other_method;
   const SEX sex = sex_of(record);
   record.kidney_failure_risk_2_year =
       kidney_failure_risk(record.age, sex, record.gfr, record.acr_mg_g, region,
@@ -182,12 +218,16 @@ double failure_risk(LAB_UNITS units, CALCULATION_RECORD& record) {
   record.kidney_failure_risk_5_year =
       kidney_failure_risk(record.age, sex, record.gfr, record.acr_mg_g, region,
                           KFRE_HORIZON::five_years);
-  return finish(record.kidney_failure_risk_5_year, record,
-                report +
-                    kidney_report_line("2-year kidney failure risk",
-                                       record.kidney_failure_risk_2_year, "%") +
-                    kidney_report_line("5-year kidney failure risk",
-                                       record.kidney_failure_risk_5_year, "%"));
+  return finish(
+      record.kidney_failure_risk_5_year, record,
+      report +
+          risk_line("2-year kidney failure risk",
+                    record.kidney_failure_risk_2_year) +
+          risk_line("5-year kidney failure risk",
+                    record.kidney_failure_risk_5_year) +
+          kidney_text_line("Baseline risks", north_america
+                                                 ? north_american_baseline_text
+                                                 : other_baseline_text));
 }
 
 double acute_kidney_injury(LAB_UNITS units, FORMULA_CONTEXT& context,
@@ -207,9 +247,11 @@ double acute_kidney_injury(LAB_UNITS units, FORMULA_CONTEXT& context,
   return finish(
       stage, record,
       kidney_text_line("Creatinine ratio (current / baseline)",
-                       format_number(record.creatinine_ratio)) +
-          kidney_report_line("Creatinine rise", record.creatinine_rise,
-                             limits.unit) +
+                       cut_to(record.creatinine_ratio, 2, ratio_tolerance)) +
+          kidney_text_line("Creatinine rise",
+                           cut_to(record.creatinine_rise, limits.decimals,
+                                  limits.tolerance) +
+                               " (" + std::string(limits.unit) + ")") +
           kidney_text_line("AKI stage (creatinine criteria)",
                            stage == 0 ? std::string("none")
                                       : "Stage " + std::to_string(stage)) +
@@ -220,8 +262,13 @@ double acute_kidney_injury(LAB_UNITS units, FORMULA_CONTEXT& context,
                            "below 35 under 18"));
 }
 
+// FENa is read to 0.01 % about its 1 % threshold, FEUrea to 0.1 % about its
+// 35 %; the pattern is that of the value as shown.
+constexpr int fena_decimals = 2;
+constexpr int feurea_decimals = 1;
+
 double excretion(KIDNEY_RISK_CALCULATION calculation, LAB_UNITS units,
-                 CALCULATION_RECORD& record) {
+                 FORMULA_CONTEXT& context, CALCULATION_RECORD& record) {
   const bool sodium =
       calculation == KIDNEY_RISK_CALCULATION::fractional_excretion_sodium;
   const bool si = units == LAB_UNITS::si;
@@ -232,11 +279,22 @@ double excretion(KIDNEY_RISK_CALCULATION calculation, LAB_UNITS units,
       si ? record.urine_creatinine_mmol_l : record.urine_creatinine_mg_dl,
       units);
   const double value = record.fractional_excretion;
+  const std::string_view name = sodium ? "FENa" : "FEUrea";
+  // The kidney excretes at most what it filters.
+  if (value > 100.0) {
+    context.no_result =
+        std::string(name) + " " + format_number(value) +
+        " % is above 100 %, more than the kidney filters: were the serum and "
+        "urine values swapped, or a creatinine entered in another unit?";
+    return value;
+  }
+  const int decimals = sodium ? fena_decimals : feurea_decimals;
+  const double shown = parse_number(format_decimals(value, decimals));
   return finish(
       value, record,
-      kidney_report_line(sodium ? "FENa" : "FEUrea", value, "%") +
-          kidney_text_line("Pattern", sodium ? sodium_excretion_pattern(value)
-                                             : urea_excretion_pattern(value)));
+      kidney_report_line(name, value, decimals, "%") +
+          kidney_text_line("Pattern", sodium ? sodium_excretion_pattern(shown)
+                                             : urea_excretion_pattern(shown)));
 }
 
 }  // namespace
@@ -315,12 +373,13 @@ double kidney_risk_formula(const KIDNEY_RISK_PARAMETERS& parameters,
     case KIDNEY_RISK_CALCULATION::kdigo_ckd_risk:
       return ckd_risk(parameters.units, context, record);
     case KIDNEY_RISK_CALCULATION::kidney_failure_risk:
-      return failure_risk(parameters.units, record);
+      return failure_risk(parameters.units, context, record);
     case KIDNEY_RISK_CALCULATION::aki_stage:
       return acute_kidney_injury(parameters.units, context, record);
     case KIDNEY_RISK_CALCULATION::fractional_excretion_sodium:
     case KIDNEY_RISK_CALCULATION::fractional_excretion_urea:
-      return excretion(parameters.calculation, parameters.units, record);
+      return excretion(parameters.calculation, parameters.units, context,
+                       record);
   }
   return std::numeric_limits<double>::quiet_NaN();
 }

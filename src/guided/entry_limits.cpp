@@ -44,40 +44,58 @@ std::optional<std::string> plausible_caution(const PROMPT& prompt,
          std::string(below ? usual.below : usual.above);
 }
 
-// The lowest usual value at an age: that of the last band the age has
-// reached, or nothing before the first.
-std::optional<double> lowest_at(const AGE_LOWER_END& end, double age) {
-  std::optional<double> lowest;
-  for (const AGE_BAND& band : end.bands) {
-    if (age >= band.from_years) lowest = band.lowest;
+// The band of an age (years): the last one the age has reached, or nothing
+// before the first.
+const AGE_BAND* band_at(const AGE_USUAL_RANGE& usual, double years) {
+  const AGE_BAND* at = nullptr;
+  for (const AGE_BAND& band : usual.bands) {
+    if (years >= band.from_years) at = &band;
   }
-  return lowest;
+  return at;
 }
 
+bool usual_at_age(const AGE_USUAL_RANGE& usual, double years, double value) {
+  const AGE_BAND* band = band_at(usual, years);
+  return band != nullptr && value >= band->lowest && value <= band->highest;
+}
+
+// A slip is named only where the entry read another way is usual: the value
+// in the other unit, or (below the range) a child's age in months entered as
+// years, which reads as an older patient whose creatinine is higher. Below
+// the plausible range's floor, which no age reaches, the decimal point.
 std::optional<std::string> age_caution(const PROMPT& prompt,
-                                       const AGE_LOWER_END& end,
+                                       const AGE_USUAL_RANGE& usual,
                                        const CALCULATION_RECORD& record) {
   const double value = record.*prompt.slot;
   const double years =
-      end.age_in_months ? record.age / months_per_year : record.age;
-  const std::optional<double> lowest = lowest_at(end, years);
-  if (!lowest || value >= *lowest) return std::nullopt;
-  std::string slip(end.slip);
-  if (slip.empty() && end.age_in_months) {
-    slip = "is the decimal point in its place?";
-  } else if (slip.empty()) {
-    // A child's age in months entered as years reads as an older patient,
-    // whose creatinine is higher.
-    const std::optional<double> in_months =
-        lowest_at(end, record.age / months_per_year);
-    slip = in_months && value >= *in_months
-               ? "was the age entered in months?"
-               : "is the decimal point in its place?";
+      usual.age_in_months ? record.age / months_per_year : record.age;
+  const AGE_BAND* band = band_at(usual, years);
+  if (band == nullptr || (value >= band->lowest && value <= band->highest)) {
+    return std::nullopt;
   }
-  return entry_name(prompt, value) + " is below the usual range for age " +
-         format_number(record.age) +
-         (end.age_in_months ? " months" : " years") + " (lowest usual value " +
-         format_number(*lowest) + " " + std::string(prompt.unit) + "): " + slip;
+  const bool below = value < band->lowest;
+  const std::string_view unit_slip =
+      below ? usual.other_unit_below : usual.other_unit_above;
+  std::string slip;
+  if (!unit_slip.empty() &&
+      usual_at_age(usual, years, value * usual.other_unit_factor)) {
+    slip = unit_slip;
+  } else if (below && !usual.age_in_months &&
+             usual_at_age(usual, record.age / months_per_year, value)) {
+    slip = "was the age entered in months?";
+  } else if (below && prompt.plausible && value < prompt.plausible->range.low) {
+    slip = "is the decimal point in its place?";
+  }
+  const std::string unit = " " + std::string(prompt.unit);
+  std::string caution =
+      entry_name(prompt, value) + (below ? " is below" : " is far above") +
+      " the usual range for age " + format_number(record.age) +
+      (usual.age_in_months ? " months" : " years") +
+      (below ? " (lowest usual value " + format_number(band->lowest) + unit
+             : " (highest usual value " + format_number(band->highest) + unit +
+                   std::string(usual.highest_stands_for)) +
+      ")";
+  return caution + (slip.empty() ? "." : ": " + slip);
 }
 
 // The time bases a volume may have been entered for, with their minutes.
@@ -181,18 +199,18 @@ std::vector<std::string> entry_cautions(const MODE_ROW& row,
                                         const CALCULATION_RECORD& record) {
   std::vector<std::string> cautions;
   for (const PROMPT& prompt : row.prompts) {
-    if (auto caution = plausible_caution(prompt, record)) {
-      cautions.push_back(*caution);
+    // The usual range for the age, where it cautions, stands for the
+    // plausible range of every age.
+    std::optional<std::string> caution;
+    if (prompt.usual_for_age) {
+      caution = age_caution(prompt, *prompt.usual_for_age, record);
     }
-    if (prompt.lowest_for_age) {
-      if (auto caution = age_caution(prompt, *prompt.lowest_for_age, record)) {
-        cautions.push_back(*caution);
-      }
-    }
+    if (!caution) caution = plausible_caution(prompt, record);
+    if (caution) cautions.push_back(*caution);
     if (prompt.flow) {
-      if (auto caution =
+      if (auto of_flow =
               flow_caution(prompt, *prompt.flow, record.*prompt.slot)) {
-        cautions.push_back(*caution);
+        cautions.push_back(*of_flow);
       }
     }
   }

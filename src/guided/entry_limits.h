@@ -49,20 +49,32 @@ struct PLAUSIBLE_RANGE {
   bool zero_is_usual = false;  // 0 is a real value (anuria, no excretion).
 };
 
-// The lowest usual value of an entry from an age (years) on, up to the next
-// band's age.
+// The usual values of an entry from an age (years) on, up to the next
+// band's age: below the lowest or above the highest a caution. An end at
+// infinity stands for no end.
 struct AGE_BAND {
   double from_years;
   double lowest;
+  double highest;
 };
 
-// A lower end of the usual range that moves with the patient's age (the
-// record's age, in years): below it a caution naming the slip.
-struct AGE_LOWER_END {
+// A usual range that moves with the patient's age (the record's age): below
+// or above it a caution, naming a slip only where the entry read another way
+// (the age in the other unit, the value in the other unit) is usual.
+struct AGE_USUAL_RANGE {
   std::span<const AGE_BAND> bands;  // By age, the first from 0.
-  // The slip below the end. Empty: the age entered in months where the value
-  // would be usual at that age, else a misplaced decimal point.
-  std::string_view slip = {};
+  // The value, had it been entered in the other unit, in this unit:
+  // 1 ÷ 88.4 for a creatinine in mg/dL (typed in µmol/L), 88.4 for one in
+  // µmol/L (typed in mg/dL).
+  double other_unit_factor;
+  // Where the value read in the other unit is usual: the slip below the
+  // lowest value (µmol/L: "was it entered in mg/dL?") or above the highest
+  // (mg/dL: "was it entered in µmol/L?"). Empty: that side names no unit.
+  std::string_view other_unit_below = {};
+  std::string_view other_unit_above = {};
+  // What the highest value stands for, after it in the caution: ", even in
+  // kidney failure".
+  std::string_view highest_stands_for = {};
   // The record's age is in months (the bands stay in years).
   bool age_in_months = false;
 };

@@ -316,12 +316,15 @@ GUIDED_OUTCOME GUIDED_SESSION::finish(const MODE_ROW& row,
     cautions.insert(cautions.end(), context.cautions.begin(),
                     context.cautions.end());
     notes = context.notes;
+    const std::vector<std::string> of_entries = patient_notes(row, record_);
+    notes.insert(notes.end(), of_entries.begin(), of_entries.end());
   } else {
     record_.result_text.clear();
     record_.report_text = "No result: " + no_result;
   }
   report_cautions_ = cautions;
   report_cautions_.insert(report_cautions_.end(), notes.begin(), notes.end());
+  report_note_count_ = notes.size();
   LOG_CONTROL& log = view.log;
   if (no_result.empty()) {
     log.set_text(report_start + record_.report_text);
@@ -338,7 +341,8 @@ GUIDED_OUTCOME GUIDED_SESSION::finish(const MODE_ROW& row,
     const int first = log.line_count() - 1;
     log.insert_lines(first, reason, coloured(highlight_colour));
   }
-  append_report_end(log, notes, row.method);
+  append_report_end(log, notes,
+                    context.method.empty() ? row.method : context.method);
   log.insert_lines(caution_line_index, wrapped_lines(cautions, "CAUTION: "),
                    coloured(caution_colour));
   check();

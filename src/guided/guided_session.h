@@ -64,6 +64,9 @@ class GUIDED_SESSION {
   const std::vector<std::string>& report_cautions() const {
     return report_cautions_;
   }
+  // How many of the last report's cautions are the notes after it (the
+  // last ones).
+  std::size_t report_note_count() const { return report_note_count_; }
 
   // A prompted or molecular-weight mode starts on an idle session: its
   // header and first prompt.
@@ -106,4 +109,5 @@ class GUIDED_SESSION {
   int step_ = idle_step;
   CALCULATION_RECORD record_;
   std::vector<std::string> report_cautions_;
+  std::size_t report_note_count_ = 0;
 };

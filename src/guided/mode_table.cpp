@@ -93,34 +93,43 @@ const PROMPT age_years_mdrd{
     .plausible = adult_age("is below the adult population of the MDRD "
                            "equation (18 years and over): for children use "
                            "CKiD U25 or EKFC.")};
-// The lowest usual serum creatinine by age: the lower reference limits of
+// Serum creatinine, one rule in each unit for every prompt that asks it. By
+// age, the usual values run from a fifth below the lower reference limit of
 // healthy children (CALIPER, Colantonio et al. 2012: birth to 14 days, 15
-// days to 2 years, 2 to 5, 5 to 12, 12 to 15, 15 to 19 years, the lower of
-// the two sexes), and from 18 years 0.35 mg/dL (31 µmol/L), far below the
-// adult reference limits. Sources on the product's reference page.
+// days to 2 years, 2 to 5, 5 to 12, 12 to 15 years, the lower of the two
+// sexes), never below the floor of every age, to the creatinine that gives
+// an eGFR of 5 mL/min/1.73 m² by the bedside Schwartz equation at the
+// tallest usual height of the band (WHO +2 SD at its end): no child of the
+// age has a higher one, even in kidney failure. From 15 years the lowest is
+// 0.35 mg/dL (31 µmol/L), far below the adult reference limits, and from 18
+// the highest is the plausible range's of every age. The floor of every
+// age, 0.1 mg/dL (9 µmol/L), is the lowest lower reference limit of any age
+// (infants of 15 days to 2 years). Sources on the product's reference page.
 constexpr double fifteen_days_in_years = 15.0 / 365.25;
-constexpr std::array<AGE_BAND, 7> lowest_creatinine_mg_dl = {{
-    {0.0, 0.32},
-    {fifteen_days_in_years, 0.10},
-    {2.0, 0.20},
-    {5.0, 0.31},
-    {12.0, 0.45},
-    {15.0, 0.49},
-    {18.0, 0.35},
+constexpr double lowest_creatinine_mg_dl = 0.1;
+constexpr double lowest_creatinine_umol_l = 9.0;
+constexpr std::array<AGE_BAND, 7> creatinine_mg_dl_by_age = {{
+    {0.0, 0.26, 5.0},
+    {fifteen_days_in_years, lowest_creatinine_mg_dl, 8.0},
+    {2.0, 0.16, 10.0},
+    {5.0, 0.25, 13.5},
+    {12.0, 0.36, 15.0},
+    {15.0, 0.35, 16.0},
+    {18.0, 0.35, no_end},
 }};
-constexpr std::array<AGE_BAND, 7> lowest_creatinine_umol_l = {{
-    {0.0, 28.0},
-    {fifteen_days_in_years, 9.0},
-    {2.0, 18.0},
-    {5.0, 27.0},
-    {12.0, 40.0},
-    {15.0, 43.0},
-    {18.0, 31.0},
+constexpr std::array<AGE_BAND, 7> creatinine_umol_l_by_age = {{
+    {0.0, 23.0, 442.0},
+    {fifteen_days_in_years, lowest_creatinine_umol_l, 707.0},
+    {2.0, 14.0, 884.0},
+    {5.0, 22.0, 1193.0},
+    {12.0, 32.0, 1326.0},
+    {15.0, 31.0, 1414.0},
+    {18.0, 31.0, no_end},
 }};
+constexpr std::string_view in_kidney_failure = ", even in kidney failure";
 
-// The serum creatinine of the calculations that take an age (years): a value
-// in mg/dL far below the usual range for the age asks about the age, one in
-// µmol/L about the unit.
+// The serum creatinine of the calculations that take an age (years). A
+// calculation without an age keeps the floor of every age.
 const PROMPT serum_mg_dl{
     .text = "Serum Creatinine (mg/dL)",
     .step_code = 8,
@@ -129,11 +138,16 @@ const PROMPT serum_mg_dl{
     .unit = "mg/dL",
     .hard = serum_mg_dl_limit,
     .plausible =
-        PLAUSIBLE_RANGE{{0.0, false, 20.0, true},
-                        {},
+        PLAUSIBLE_RANGE{{lowest_creatinine_mg_dl, true, 20.0, true},
+                        "is far below the usual range at any age (0.1 mg/dL "
+                        "and over): is the decimal point in its place?",
                         "is far above the usual range: was it entered in "
                         "µmol/L?"},
-    .lowest_for_age = AGE_LOWER_END{lowest_creatinine_mg_dl}};
+    .usual_for_age =
+        AGE_USUAL_RANGE{.bands = creatinine_mg_dl_by_age,
+                        .other_unit_factor = 1.0 / 88.4,
+                        .other_unit_above = "was it entered in µmol/L?",
+                        .highest_stands_for = in_kidney_failure}};
 const PROMPT serum_umol_l{
     .text = "Serum Creatinine (µmol/L)",
     .step_code = 9,
@@ -141,13 +155,37 @@ const PROMPT serum_umol_l{
     .quantity = "Serum creatinine",
     .unit = "µmol/L",
     .hard = HARD_LIMIT{{0.0, false, 7072.0, true}},
-    .lowest_for_age =
-        AGE_LOWER_END{lowest_creatinine_umol_l, "was it entered in mg/dL?"}};
-// Drug dosing takes no age.
+    .plausible =
+        PLAUSIBLE_RANGE{{lowest_creatinine_umol_l, true, no_end, false},
+                        "is far below the usual range at any age (9 µmol/L "
+                        "and over): was it entered in mg/dL?",
+                        {}},
+    .usual_for_age =
+        AGE_USUAL_RANGE{.bands = creatinine_umol_l_by_age,
+                        .other_unit_factor = 88.4,
+                        .other_unit_below = "was it entered in mg/dL?",
+                        .highest_stands_for = in_kidney_failure}};
+// Drug dosing, the fractional excretions and the bedside equation take no
+// age.
 PROMPT without_age_limit(PROMPT prompt) {
-  prompt.lowest_for_age = std::nullopt;
+  prompt.usual_for_age = std::nullopt;
   return prompt;
 }
+// The urine creatinine in mg/dL of a timed collection or a spot sample:
+// below 15 mg/dL (1.3 mmol/L) a value in mmol/L or the serum value is
+// likelier than so dilute a urine.
+const PROMPT urine_creatinine_mg_dl{
+    .text = "Urine Creatinine (mg/dL)",
+    .step_code = 10,
+    .slot = &R::urine_creatinine_mg_dl,
+    .quantity = "Urine creatinine",
+    .unit = "mg/dL",
+    .hard = HARD_LIMIT{{0.0, false, 1000.0, true}},
+    .plausible = PLAUSIBLE_RANGE{{15.0, true, no_end, false},
+                                 "is far below the usual range (15 mg/dL and "
+                                 "over): was it entered in mmol/L, or is it "
+                                 "the serum value?",
+                                 {}}};
 
 PROMPT height_cm_prompt(std::string_view text) {
   return {.text = text,
@@ -241,17 +279,7 @@ std::vector<PROMPT> drug_dosing_prompts(PROMPT urine_output_prompt) {
   return {height_cm,
           weight_kg,
           without_age_limit(serum_mg_dl),
-          {.text = "Urine Creatinine (mg/dL)",
-           .step_code = 10,
-           .slot = &R::urine_creatinine_mg_dl,
-           .quantity = "Urine creatinine",
-           .unit = "mg/dL",
-           .hard = HARD_LIMIT{{0.0, false, 1000.0, true}},
-           .plausible = PLAUSIBLE_RANGE{{15.0, true, no_end, false},
-                                        "is far below the usual range (15 "
-                                        "mg/dL and over): was it entered in "
-                                        "mmol/L, or is it the serum value?",
-                                        {}}},
+          urine_creatinine_mg_dl,
           urine_output_prompt,
           {.text = "Urinary excretion rate of free drug (%)",
            .step_code = 17,
@@ -376,8 +404,9 @@ const PROMPT serum_cystatin_c{
         "is far below the usual range at any age (0.3 mg/L and over): is the "
         "decimal point in its place?",
         "is far above the usual range."}};
-// The Devine weight is defined from five feet (152.4 cm); below about 100 cm
-// it turns meaningless and then negative, and the mode is for adults.
+// The Devine weight is defined from five feet (152.4 cm), below which the
+// formula notes that it is extrapolated; below about 100 cm it turns
+// meaningless and then negative, and the mode is for adults.
 const PROMPT height_cm_devine{
     .text = "Height (centimeters)",
     .step_code = 2,
@@ -386,12 +415,7 @@ const PROMPT height_cm_devine{
     .unit = "cm",
     .hard = HARD_LIMIT{{120.0, true, 300.0, true},
                        "the ideal body weight is defined for adults: was it "
-                       "entered in inches or metres?"},
-    .plausible = PLAUSIBLE_RANGE{
-        {152.4, true, no_end, false},
-        "is below five feet (152.4 cm), the shortest height of the Devine "
-        "ideal body weight: the ideal and adjusted weights are extrapolated.",
-        {}}};
+                       "entered in inches or metres?"}};
 
 // The kidney function modes for Japan and for children: two popups after
 // the KDIGO 2024 one, in the same group.
@@ -469,7 +493,7 @@ const PROMPT height_cm_jspn_infants{
         "reference creatinine polynomial is extrapolated."}};
 // An infant's age is in months; the lowest usual creatinine is read for it.
 PROMPT with_age_in_months(PROMPT prompt) {
-  prompt.lowest_for_age->age_in_months = true;
+  prompt.usual_for_age->age_in_months = true;
   return prompt;
 }
 const PROMPT height_cm_bedside_schwartz = with_plausible(
@@ -561,34 +585,18 @@ const PROMPT age_years_kfre = age_years_prompt(
     adult_age("is below the adult population of the KFRE (18 years and "
               "over)."));
 
-// The two creatinines of an AKI, each with the limits of a serum creatinine
+// The two creatinines of an AKI, each with the rule of a serum creatinine
 // in its unit; no age is asked.
 PROMPT creatinine_prompt(std::string_view text, int step_code, RECORD_SLOT slot,
                          std::string_view quantity, bool umol_l) {
-  PROMPT prompt{.text = text,
-                .step_code = step_code,
-                .slot = slot,
-                .quantity = quantity,
-                .unit = umol_l ? "µmol/L" : "mg/dL"};
-  if (umol_l) {
-    prompt.hard = HARD_LIMIT{{0.0, false, 7072.0, true}};
-    prompt.plausible = PLAUSIBLE_RANGE{
-        {10.0, true, no_end, false},
-        "is far below the usual range: was it entered in mg/dL?",
-        {}};
-  } else {
-    prompt.hard = serum_mg_dl_limit;
-    prompt.plausible = serum_mg_dl.plausible;
-  }
+  PROMPT prompt = without_age_limit(umol_l ? serum_umol_l : serum_mg_dl);
+  prompt.text = text;
+  prompt.step_code = step_code;
+  prompt.slot = slot;
+  prompt.quantity = quantity;
   return prompt;
 }
-// The serum creatinine of the fractional excretions: no age is asked, and in
-// µmol/L a value below 10 asks about the unit.
-const PROMPT serum_umol_l_without_age = with_plausible(
-    without_age_limit(serum_umol_l),
-    PLAUSIBLE_RANGE{{10.0, true, no_end, false},
-                    "is far below the usual range: was it entered in mg/dL?",
-                    {}});
+const PROMPT serum_umol_l_without_age = without_age_limit(serum_umol_l);
 const PROMPT serum_sodium{
     .text = "Serum Sodium (mmol/L)",
     .step_code = 43,
@@ -604,17 +612,6 @@ const PROMPT urine_sodium{.text = "Urine Sodium (mmol/L)",
                           .quantity = "Urine sodium",
                           .unit = "mmol/L",
                           .hard = HARD_LIMIT{{0.0, true, 400.0, true}}};
-const PROMPT urine_creatinine_mg_dl{
-    .text = "Urine Creatinine (mg/dL)",
-    .step_code = 10,
-    .slot = &R::urine_creatinine_mg_dl,
-    .quantity = "Urine creatinine",
-    .unit = "mg/dL",
-    .hard = HARD_LIMIT{{0.0, false, 1000.0, true}},
-    .plausible = PLAUSIBLE_RANGE{
-        {5.0, true, no_end, false},
-        "is far below the usual range: was it entered in mmol/L?",
-        {}}};
 const PROMPT urine_creatinine_mmol_l{
     .text = "Urine Creatinine (mmol/L)",
     .step_code = 45,
@@ -840,8 +837,21 @@ constexpr std::string_view calcium_mg_dl_method =
 constexpr std::string_view calcium_mmol_l_method =
     "albumin-adjusted calcium of Payne (Br Med J 1973) in SI units, and the "
     "variant with 0.02 mmol/L per g/L";
-// Results that no kidney gives: each names the entries of its mode that
-// could cause it.
+// Results above 200 mL/min: each names the patients in whom such a value is
+// real, augmented renal clearance being defined from 130 mL/min/1.73 m² (Udy
+// et al. 2010), then the entries of its mode that could cause it.
+constexpr std::string_view estimated_causes =
+    "young patients, low muscle mass and augmented renal clearance (critical "
+    "illness, burns, pregnancy)";
+constexpr std::string_view weight_causes =
+    "young patients, low muscle mass, augmented renal clearance (critical "
+    "illness, burns, pregnancy) and obesity with the actual weight";
+constexpr std::string_view measured_causes =
+    "augmented renal clearance (critical illness, burns, pregnancy) and young "
+    "patients";
+constexpr std::string_view cystatin_c_causes =
+    "young patients and augmented renal clearance (critical illness, burns, "
+    "pregnancy)";
 constexpr std::string_view umol_l_slip =
     "was the serum creatinine entered in mg/dL?";
 constexpr std::string_view mg_dl_slip =
@@ -849,11 +859,13 @@ constexpr std::string_view mg_dl_slip =
 std::vector<RESULT_LIMIT> gfr_limit(std::string_view name,
                                     CREATININE_UNIT creatinine) {
   return {
-      {&R::gfr, name, "mL/min/1.73m²",
+      {&R::gfr, name, "mL/min/1.73m²", estimated_causes,
        creatinine.slot == creatinine_umol_l.slot ? umol_l_slip : mg_dl_slip}};
 }
-std::vector<RESULT_LIMIT> clearance_limit(std::string_view slip) {
-  return {{&R::creatinine_clearance, "Creatinine clearance", "mL/min", slip}};
+std::vector<RESULT_LIMIT> clearance_limit(std::string_view causes,
+                                          std::string_view slip) {
+  return {{&R::creatinine_clearance, "Creatinine clearance", "mL/min", causes,
+           slip}};
 }
 constexpr std::string_view cockcroft_gault_mg_dl_slip =
     "is the decimal point of the serum creatinine in its place, and was the "
@@ -863,8 +875,18 @@ constexpr std::string_view cockcroft_gault_umol_l_slip =
 constexpr std::string_view cystatin_c_slip =
     "is the decimal point of the cystatin C in its place?";
 std::vector<RESULT_LIMIT> cystatin_c_limit() {
-  return {{&R::gfr, "eGFR", "mL/min/1.73m²", cystatin_c_slip}};
+  return {
+      {&R::gfr, "eGFR", "mL/min/1.73m²", cystatin_c_causes, cystatin_c_slip}};
 }
+// Urine concentrates creatinine and urea far above their serum values: the
+// urine creatinine is tens of times the serum one, and the urine urea above
+// the serum urea even in acute tubular necrosis.
+const std::vector<URINE_ABOVE_SERUM> creatinine_urine_above_serum = {
+    {&R::urine_creatinine_mg_dl, &R::serum_creatinine_mg_dl, 1.0}};
+const std::vector<URINE_ABOVE_SERUM> creatinine_si_urine_above_serum = {
+    {&R::urine_creatinine_mmol_l, &R::serum_creatinine_umol_l, 1000.0}};
+constexpr URINE_ABOVE_SERUM urea_urine_above_serum{&R::urine_urea,
+                                                   &R::serum_urea, 1.0};
 constexpr std::string_view dosing_creatinine_slip =
     "were both creatinines entered in mg/dL (a urine creatinine in mmol/L, or "
     "the serum value in the urine field)?";
@@ -882,10 +904,11 @@ constexpr std::array<TYPE_WEIGHT, 5> patient_type_weights = {{
     {29.0, 35.0, no_end, "an adult woman"},
 }};
 
-// In obesity the actual weight overstates the clearance (Winter et al. 2012).
+// In obesity the actual weight overstates the clearance (Winter et al. 2012):
+// advice for the mode that offers the adjusted weight.
 constexpr std::string_view obesity_note =
-    "In obesity the actual weight overestimates clearance: the adjusted body "
-    "weight is usually used.";
+    "At a body mass index of 30 or more the actual weight overestimates "
+    "clearance: the clearance with the adjusted body weight is usually used.";
 
 // The rows in menu order.
 std::vector<MODE_ROW> build_mode_table() {
@@ -1105,7 +1128,8 @@ std::vector<MODE_ROW> build_mode_table() {
        .marked_lines = {1},
        .parameters = CLEARANCE_PARAMETERS{1.0, &R::serum_creatinine_mg_dl, 72.0,
                                           male_clearance_range},
-       .result_limits = clearance_limit(cockcroft_gault_mg_dl_slip),
+       .result_limits =
+           clearance_limit(weight_causes, cockcroft_gault_mg_dl_slip),
        .slug = "ccr-male-mgdl",
        .method = cockcroft_gault_method},
       {.mode = 5,
@@ -1118,7 +1142,8 @@ std::vector<MODE_ROW> build_mode_table() {
        .marked_lines = {1},
        .parameters = CLEARANCE_PARAMETERS{0.85, &R::serum_creatinine_mg_dl,
                                           72.0, female_clearance_range},
-       .result_limits = clearance_limit(cockcroft_gault_mg_dl_slip),
+       .result_limits =
+           clearance_limit(weight_causes, cockcroft_gault_mg_dl_slip),
        .slug = "ccr-female-mgdl",
        .method = cockcroft_gault_method},
       {.mode = 6,
@@ -1131,7 +1156,8 @@ std::vector<MODE_ROW> build_mode_table() {
        .marked_lines = {1},
        .parameters = CLEARANCE_PARAMETERS{1.23, &R::serum_creatinine_umol_l,
                                           1.0, male_clearance_range},
-       .result_limits = clearance_limit(cockcroft_gault_umol_l_slip),
+       .result_limits =
+           clearance_limit(weight_causes, cockcroft_gault_umol_l_slip),
        .slug = "ccr-male-umol",
        .method = cockcroft_gault_method},
       {.mode = 7,
@@ -1144,7 +1170,8 @@ std::vector<MODE_ROW> build_mode_table() {
        .marked_lines = {1},
        .parameters = CLEARANCE_PARAMETERS{1.04, &R::serum_creatinine_umol_l,
                                           1.0, female_clearance_range},
-       .result_limits = clearance_limit(cockcroft_gault_umol_l_slip),
+       .result_limits =
+           clearance_limit(weight_causes, cockcroft_gault_umol_l_slip),
        .slug = "ccr-female-umol",
        .method = cockcroft_gault_method},
 
@@ -1361,7 +1388,9 @@ std::vector<MODE_ROW> build_mode_table() {
        .marked_lines = {1, 2, 3},
        .parameters = DOSING_PARAMETERS{&R::urine_output_per_minute, 1.0},
        .body_size = BODY_SIZE::centimetres_kilograms,
+       .urine_above_serum = creatinine_urine_above_serum,
        .result_limits = clearance_limit(
+           measured_causes,
            "was an hourly or daily volume entered for the urine output per "
            "minute, or a creatinine in another unit?"),
        .slug = "drug-dosing-per-minute",
@@ -1377,7 +1406,9 @@ std::vector<MODE_ROW> build_mode_table() {
        .marked_lines = {1, 2, 3},
        .parameters = DOSING_PARAMETERS{&R::urine_output_per_hour, 60.0},
        .body_size = BODY_SIZE::centimetres_kilograms,
+       .urine_above_serum = creatinine_urine_above_serum,
        .result_limits = clearance_limit(
+           measured_causes,
            "was a daily volume entered for the urine output per hour, or "
            "a creatinine in another unit?"),
        .slug = "drug-dosing-per-hour",
@@ -1393,7 +1424,9 @@ std::vector<MODE_ROW> build_mode_table() {
        .marked_lines = {1, 2, 3},
        .parameters = DOSING_PARAMETERS{&R::urine_output_per_day, 1440.0},
        .body_size = BODY_SIZE::centimetres_kilograms,
-       .result_limits = clearance_limit(dosing_creatinine_slip),
+       .urine_above_serum = creatinine_urine_above_serum,
+       .result_limits =
+           clearance_limit(measured_causes, dosing_creatinine_slip),
        .slug = "drug-dosing-per-day",
        .method = dosing_method},
 
@@ -1522,7 +1555,8 @@ std::vector<MODE_ROW> build_mode_table() {
                creatinine_mg_dl},
        .body_size = BODY_SIZE::centimetres_kilograms,
        .obesity_note = obesity_note,
-       .result_limits = clearance_limit(cockcroft_gault_mg_dl_slip),
+       .result_limits =
+           clearance_limit(weight_causes, cockcroft_gault_mg_dl_slip),
        .slug = "crcl-weights-cm-kg-mgdl",
        .method = dosing_weights_method},
       {.mode = 55,
@@ -1537,10 +1571,10 @@ std::vector<MODE_ROW> build_mode_table() {
            KIDNEY_FUNCTION_PARAMETERS{KIDNEY_EQUATION::ckd_epi_2021_not_indexed,
                                       creatinine_mg_dl},
        .body_size = BODY_SIZE::centimetres_kilograms,
-       .obesity_note = obesity_note,
-       .result_limits = {{&R::gfr, "eGFR", "mL/min/1.73m²", mg_dl_slip},
+       .result_limits = {{&R::gfr, "eGFR", "mL/min/1.73m²", estimated_causes,
+                          mg_dl_slip},
                          {&R::gfr_not_indexed, "eGFR, not indexed", "mL/min",
-                          mg_dl_slip}},
+                          estimated_causes, mg_dl_slip}},
        .slug = "egfr-absolute-cm-kg-mgdl",
        .method = not_indexed_method},
 
@@ -1586,10 +1620,10 @@ std::vector<MODE_ROW> build_mode_table() {
            JAPANESE_KIDNEY_PARAMETERS{
                JAPANESE_EQUATION::jsn_creatinine_not_indexed, creatinine_mg_dl},
        .body_size = BODY_SIZE::centimetres_kilograms,
-       .obesity_note = obesity_note,
-       .result_limits = {{&R::gfr, "eGFR", "mL/min/1.73m²", mg_dl_slip},
+       .result_limits = {{&R::gfr, "eGFR", "mL/min/1.73m²", estimated_causes,
+                          mg_dl_slip},
                          {&R::gfr_not_indexed, "eGFR, not indexed", "mL/min",
-                          mg_dl_slip}},
+                          estimated_causes, mg_dl_slip}},
        .slug = "egfr-jsn-absolute-cm-kg-mgdl",
        .method = jsn_not_indexed_method},
       {.mode = 59,
@@ -1682,9 +1716,9 @@ std::vector<MODE_ROW> build_mode_table() {
        .body_size = BODY_SIZE::centimetres,
        .growth = GROWTH_CHECK{AGE_UNIT::years, true},
        .result_limits = {{&R::gfr_creatinine, "eGFR, creatinine",
-                          "mL/min/1.73m²", mg_dl_slip},
+                          "mL/min/1.73m²", estimated_causes, mg_dl_slip},
                          {&R::gfr_cystatin_c, "eGFR, cystatin C",
-                          "mL/min/1.73m²", cystatin_c_slip}},
+                          "mL/min/1.73m²", cystatin_c_causes, cystatin_c_slip}},
        .slug = "egfr-ckid-u25-cr-cys-cm-mgdl",
        .method = ckid_u25_average_method},
       {.mode = 65,
@@ -1794,6 +1828,7 @@ std::vector<MODE_ROW> build_mode_table() {
        .parameters =
            KIDNEY_RISK_PARAMETERS{
                KIDNEY_RISK_CALCULATION::fractional_excretion_sodium},
+       .urine_above_serum = creatinine_urine_above_serum,
        .slug = "fena-mgdl",
        .method = fena_method},
       {.mode = 73,
@@ -1810,6 +1845,7 @@ std::vector<MODE_ROW> build_mode_table() {
            KIDNEY_RISK_PARAMETERS{
                KIDNEY_RISK_CALCULATION::fractional_excretion_sodium,
                LAB_UNITS::si},
+       .urine_above_serum = creatinine_si_urine_above_serum,
        .slug = "fena-si",
        .method = fena_method},
       {.mode = 74,
@@ -1830,6 +1866,8 @@ std::vector<MODE_ROW> build_mode_table() {
        .parameters =
            KIDNEY_RISK_PARAMETERS{
                KIDNEY_RISK_CALCULATION::fractional_excretion_urea},
+       .urine_above_serum = {urea_urine_above_serum,
+                             creatinine_urine_above_serum[0]},
        .slug = "feurea-mgdl",
        .method = feurea_method},
       {.mode = 75,
@@ -1849,6 +1887,8 @@ std::vector<MODE_ROW> build_mode_table() {
            KIDNEY_RISK_PARAMETERS{
                KIDNEY_RISK_CALCULATION::fractional_excretion_urea,
                LAB_UNITS::si},
+       .urine_above_serum = {urea_urine_above_serum,
+                             creatinine_si_urine_above_serum[0]},
        .slug = "feurea-si",
        .method = feurea_method},
 

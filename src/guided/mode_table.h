@@ -62,8 +62,9 @@ struct PROMPT {
   std::string_view unit = {};
   std::optional<HARD_LIMIT> hard = {};
   std::optional<PLAUSIBLE_RANGE> plausible = {};
-  // A lower end of the usual range that moves with the age entered.
-  std::optional<AGE_LOWER_END> lowest_for_age = {};
+  // A usual range that moves with the age entered: where a caution fires,
+  // it stands for the plausible range's.
+  std::optional<AGE_USUAL_RANGE> usual_for_age = {};
   // The usual flow of a volume entered per minute, hour or day.
   std::optional<FLOW_RANGE> flow = {};
   ENTRY_CHECK check = nullptr;  // A limit set by an earlier entry.
@@ -107,11 +108,13 @@ struct MODE_ROW {
   FAMILY_PARAMETERS parameters;
   BODY_SIZE body_size = BODY_SIZE::none;
   // The second net: a child's size against its age, the blood-loss patient
-  // type against the weight, a note at a body mass index of 30 or more, and
-  // the results that no kidney gives.
+  // type against the weight, a note at a body mass index of 30 or more, the
+  // results above what kidneys usually give, and the urine values that
+  // must exceed their serum values.
   std::optional<GROWTH_CHECK> growth = {};
   std::span<const TYPE_WEIGHT> type_weights = {};
   std::string_view obesity_note = {};
+  std::vector<URINE_ABOVE_SERUM> urine_above_serum = {};
   std::vector<RESULT_LIMIT> result_limits = {};
   std::string_view slug = {};
   // How the result is computed, for the last line of the report: the

@@ -267,6 +267,40 @@ std::optional<std::string> type_weight_caution(
          usual_text + "): " + slip;
 }
 
+const PROMPT* prompt_of(const MODE_ROW& row, RECORD_SLOT slot) {
+  for (const PROMPT& prompt : row.prompts) {
+    if (prompt.slot == slot) return &prompt;
+  }
+  return nullptr;
+}
+
+std::string lower_first(std::string_view text) {
+  std::string lower(text);
+  if (!lower.empty()) {
+    lower[0] =
+        static_cast<char>(std::tolower(static_cast<unsigned char>(lower[0])));
+  }
+  return lower;
+}
+
+// "Urine urea nitrogen 60 mg/dL is below the serum urea nitrogen 150 mg/dL:
+// were the serum and urine values swapped?"
+std::optional<std::string> swap_caution(const MODE_ROW& row,
+                                        const URINE_ABOVE_SERUM& pair,
+                                        const CALCULATION_RECORD& record) {
+  const double urine = record.*pair.urine;
+  const double serum = record.*pair.serum;
+  if (!(urine * pair.serum_per_urine < serum)) return std::nullopt;
+  const PROMPT* urine_prompt = prompt_of(row, pair.urine);
+  const PROMPT* serum_prompt = prompt_of(row, pair.serum);
+  if (urine_prompt == nullptr || serum_prompt == nullptr) return std::nullopt;
+  return std::string(urine_prompt->quantity) + " " + format_number(urine) +
+         " " + std::string(urine_prompt->unit) + " is below the " +
+         lower_first(serum_prompt->quantity) + " " + format_number(serum) +
+         " " + std::string(serum_prompt->unit) +
+         ": were the serum and urine values swapped?";
+}
+
 }  // namespace
 
 std::vector<std::string> patient_cautions(const MODE_ROW& row,
@@ -282,13 +316,25 @@ std::vector<std::string> patient_cautions(const MODE_ROW& row,
   if (auto caution = type_weight_caution(row, record)) {
     cautions.push_back(*caution);
   }
-  if (!row.obesity_note.empty()) {
-    const std::optional<double> bmi = body_mass_index(row.body_size, record);
-    if (bmi && *bmi >= obesity_body_mass_index) {
-      cautions.emplace_back(row.obesity_note);
+  for (const URINE_ABOVE_SERUM& pair : row.urine_above_serum) {
+    if (auto caution = swap_caution(row, pair, record)) {
+      cautions.push_back(*caution);
     }
   }
   return cautions;
+}
+
+std::vector<std::string> patient_notes(const MODE_ROW& row,
+                                       const CALCULATION_RECORD& record) {
+  if (row.obesity_note.empty() ||
+      body_mass_index_caution(row.body_size, record)) {
+    return {};
+  }
+  const std::optional<double> bmi = body_mass_index(row.body_size, record);
+  if (bmi && *bmi >= obesity_body_mass_index) {
+    return {std::string(row.obesity_note)};
+  }
+  return {};
 }
 
 std::optional<std::string> result_caution(const MODE_ROW& row,
@@ -301,8 +347,8 @@ std::optional<std::string> result_caution(const MODE_ROW& row,
                              ? std::round(value)
                              : std::round(value * 10.0) / 10.0;
     return std::string(limit.name) + " " + format_number(shown) + " " +
-           std::string(limit.unit) +
-           " is more than kidneys filter (at most about 200 mL/min): " +
+           std::string(limit.unit) + " is above 200 mL/min: real in " +
+           std::string(limit.causes) + "; if none applies, " +
            std::string(limit.slip);
   }
   return std::nullopt;

@@ -31,13 +31,26 @@ enum class BODY_SIZE {
 // The most a clearance or GFR can be, in mL/min or mL/min/1.73 m².
 inline constexpr double most_kidney_filtration = 200.0;
 
-// A result that no kidney gives: above most_kidney_filtration the caution
-// names the result and the entries that could cause it.
+// A result above most_kidney_filtration: real in some patients, whom the
+// caution names first, and otherwise the sign of a slip, which it names
+// after them.
 struct RESULT_LIMIT {
   RECORD_SLOT slot;
-  std::string_view name;  // "Creatinine clearance"
-  std::string_view unit;  // "mL/min"
-  std::string_view slip;  // "was the serum creatinine entered in mg/dL?"
+  std::string_view name;    // "Creatinine clearance"
+  std::string_view unit;    // "mL/min"
+  std::string_view causes;  // "young patients, ... and obesity ..."
+  std::string_view slip;    // "was the serum creatinine entered in mg/dL?"
+};
+
+// A urine concentration that in real patients is above the serum one of
+// the same substance (creatinine, urea): below it, the caution asks whether
+// the two were swapped. Each slot is that of a prompt of the row, which
+// names it.
+struct URINE_ABOVE_SERUM {
+  RECORD_SLOT urine;
+  RECORD_SLOT serum;
+  double serum_per_urine;  // The serum unit per urine unit: 1000 for µmol/L
+                           // against mmol/L, 1 for the same unit.
 };
 
 enum class AGE_UNIT { years, months };
@@ -60,9 +73,16 @@ struct TYPE_WEIGHT {
 };
 
 // The cautions of a row's rules on the entries, in this order: the body mass
-// index, the growth references, the patient type's weight, the obesity note.
+// index, the growth references, the patient type's weight, the urine values
+// below their serum values.
 std::vector<std::string> patient_cautions(const MODE_ROW& row,
                                           const CALCULATION_RECORD& record);
+
+// The notes of a row's rules on the entries: the obesity advice, at a body
+// mass index of 30 or more, unless the body mass index itself is cautioned
+// as a slip.
+std::vector<std::string> patient_notes(const MODE_ROW& row,
+                                       const CALCULATION_RECORD& record);
 
 // The caution of the first result limit of the row that the record exceeds.
 std::optional<std::string> result_caution(const MODE_ROW& row,

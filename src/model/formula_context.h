@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct FORMULA_CONTEXT {
@@ -17,6 +18,9 @@ struct FORMULA_CONTEXT {
   // Advice that holds whatever the entries (drug dosing's choice between the
   // dose and the interval): shown after the report, in the caution colour.
   std::vector<std::string> notes;
+  // The method line, where it depends on the entries (the KFRE's region);
+  // empty for the mode's own.
+  std::string_view method;
   // Why the entries give no result, when they give none; the report then
   // says so instead of showing a number.
   std::string no_result;

@@ -217,3 +217,16 @@ std::optional<double> whole_number_value(std::string_view text) {
   if (!std::isfinite(value) || (nonzero && value == 0.0)) return std::nullopt;
   return value;
 }
+
+std::string format_decimals(double value, int decimals) {
+  char buffer[400];
+#if defined(QUELM_FLOAT_CHARCONV)
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                    std::chars_format::fixed, decimals);
+  if (result.ec != std::errc{}) return format_number(value);
+  return std::string(buffer, result.ptr);
+#else
+  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+  return buffer;
+#endif
+}

@@ -14,6 +14,11 @@
 // values; "inf", "-inf", "nan", "-nan" for the special values.
 std::string format_number(double value);
 
+// The double with a fixed number of decimals, rounded to nearest, trailing
+// zeros kept, as printf "%.*f" prints it in the C locale: a quantity shown
+// to the decimals a clinician reads ("2.40" mmol/L).
+std::string format_decimals(double value, int decimals);
+
 // The shortest text that reads back as the same double, as
 // std::to_chars(first, last, value) writes it: the fixed form ("0.5", "1000")
 // or the exponent form ("1e+05"), whichever is shorter, the fixed form when

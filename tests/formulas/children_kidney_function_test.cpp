@@ -15,20 +15,28 @@ TEST(children_kidney_function, bedside_schwartz_worked_examples) {
     const char* egfr;
     const char* category;
   };
+  const std::string from_2_years = " (categories from 2 years of age)";
+  const std::string none =
+      "none below 2 years of age (compare with the normal values for the age)";
   const CASE cases[] = {
       {120, 0.9, "55.0667", g3a},
       {160, 1.9, "34.7789", g3b},
       {100, 0.4, "103.25", g1},
-      {75, 0.35, "88.5", g2},
+      // Shorter than any child of 2 years (76 cm): no category.
+      {75, 0.35, "88.5", nullptr},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.egfr);
-    // No age is asked: whatever the record holds, the category is KDIGO's.
+    // No age is asked: whatever the record holds, the category follows the
+    // height.
     const KIDNEY_RUN result =
         run_kidney("egfr-schwartz-bedside-cm-mgdl",
                    {0.5, male, c.creatinine, 0, c.height_cm});
     EXPECT_EQ(result.record.result_text, c.egfr);
-    EXPECT_EQ(result.record.report_text, egfr_report(c.egfr, c.category));
+    EXPECT_EQ(
+        result.record.report_text,
+        egfr_report(c.egfr,
+                    c.category == nullptr ? none : c.category + from_2_years));
   }
 }
 

@@ -21,18 +21,19 @@ TEST(dosing_and_fluids, carboplatin_worked_examples) {
     double auc;
     double gfr;
     const char* used;
-    const char* dose;  // The result.
+    const char* dose;        // The result.
+    const char* dose_shown;  // The report's, to the whole mg.
     const char* maximum;
     bool capped;
   };
   const CASE cases[] = {
-      {5, 90, "90", "575", "750", false},
-      {6, 140, "125", "900", "900", true},
-      {4, 125, "125", "600", "600", false},  // At the cap: no caution.
-      {2, 40, "40", "130", "300", false},
-      {7.5, 100, "100", "937.5", "1125", false},
-      {5, 10, "10", "175", "750", false},
-      {5, 125.1, "125", "750", "750", true},
+      {5, 90, "90", "575", "575", "750", false},
+      {6, 140, "125", "900", "900", "900", true},
+      {4, 125, "125", "600", "600", "600", false},  // At the cap: no caution.
+      {2, 40, "40", "130", "130", "300", false},
+      {7.5, 100, "100", "937.5", "938", "1125", false},
+      {5, 10, "10", "175", "175", "750", false},
+      {5, 125.1, "125", "750", "750", "750", true},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(format_number(c.auc) + " " + format_number(c.gfr));
@@ -45,7 +46,7 @@ TEST(dosing_and_fluids, carboplatin_worked_examples) {
     EXPECT_EQ(result.record.result_text, c.dose);
     EXPECT_EQ(result.record.report_text,
               "GFR used (capped at 125) : " + std::string(c.used) +
-                  " (mL/min) \r\nCarboplatin Dose : " + c.dose +
+                  " (mL/min) \r\nCarboplatin Dose : " + c.dose_shown +
                   " (mg) \r\nMaximum Dose (AUC × 150) : " + c.maximum +
                   " (mg) \r\n\r\n");
     if (c.capped) {
@@ -70,21 +71,23 @@ TEST(dosing_and_fluids, lean_body_weight_worked_examples) {
     double height_cm;
     double weight_kg;
     const char* bmi;
-    const char* lbw;
+    const char* lbw;        // The result.
+    const char* bmi_shown;  // The report's, to 0.1.
+    const char* lbw_shown;
     const char* caution;
   };
   const CASE cases[] = {
-      {male, 178, 110, "34.7178", "71.9159", nullptr},
-      {female, 160, 60, "23.4375", "38.3619", nullptr},
-      {male, 170, 70, "24.2215", "54.4752", nullptr},
-      {female, 165, 150, "55.0964", "62.5688", nullptr},
-      {male, 175, 45, "14.6939", "42.3336",
+      {male, 178, 110, "34.7178", "71.9159", "34.7", "71.9", nullptr},
+      {female, 160, 60, "23.4375", "38.3619", "23.4", "38.4", nullptr},
+      {male, 170, 70, "24.2215", "54.4752", "24.2", "54.5", nullptr},
+      {female, 165, 150, "55.0964", "62.5688", "55.1", "62.6", nullptr},
+      {male, 175, 45, "14.6939", "42.3336", "14.7", "42.3",
        "The BMI is outside the range in which the equation was derived (17.1 "
        "to 69.9 kg/m²; 40.7 to 216.5 kg)."},
-      {female, 150, 40, "17.7778", "28.267",
+      {female, 150, 40, "17.7778", "28.267", "17.8", "28.3",
        "The weight is outside the range in which the equation was derived "
        "(17.1 to 69.9 kg/m²; 40.7 to 216.5 kg)."},
-      {male, 175, 220, "71.8367", "91.8784",
+      {male, 175, 220, "71.8367", "91.8784", "71.8", "91.9",
        "The BMI and the weight are outside the range in which the equation "
        "was derived (17.1 to 69.9 kg/m²; 40.7 to 216.5 kg)."},
   };
@@ -97,10 +100,11 @@ TEST(dosing_and_fluids, lean_body_weight_worked_examples) {
           r.weight_kg = c.weight_kg;
         });
     EXPECT_EQ(result.record.result_text, c.lbw);
+    EXPECT_EQ(format_number(result.record.bmi), c.bmi);
     EXPECT_EQ(result.record.report_text,
-              "BMI : " + std::string(c.bmi) +
-                  " (kg/m²) \r\nLean Body Weight (Janmahasatian) : " + c.lbw +
-                  " (kg) \r\n\r\n");
+              "BMI : " + std::string(c.bmi_shown) +
+                  " (kg/m²) \r\nLean Body Weight (Janmahasatian) : " +
+                  c.lbw_shown + " (kg) \r\n\r\n");
     if (c.caution != nullptr) {
       ASSERT_EQ(result.context.cautions.size(), 1u);
       EXPECT_EQ(result.context.cautions[0], c.caution);
@@ -116,18 +120,19 @@ TEST(dosing_and_fluids, holliday_segar_worked_examples_and_steps) {
     const char* per_hour;  // The result, 4-2-1.
     const char* per_day;
     const char* day_as_hour;
+    const char* shown;  // The report's three values: 0.1 mL/h, whole mL/day.
   };
   const CASE cases[] = {
-      {3.5, "14", "350", "14.5833"},
-      {8, "32", "800", "33.3333"},
-      {10, "40", "1000", "41.6667"},
-      {10.001, "40.002", "1000.05", "41.6687"},
-      {15, "50", "1250", "52.0833"},
-      {20, "60", "1500", "62.5"},
-      {20.001, "60.001", "1500.02", "62.5008"},
-      {25, "65", "1600", "66.6667"},
-      {70, "110", "2500", "104.167"},
-      {90, "130", "2900", "120.833"},
+      {3.5, "14", "350", "14.5833", "14.0 350 14.6"},
+      {8, "32", "800", "33.3333", "32.0 800 33.3"},
+      {10, "40", "1000", "41.6667", "40.0 1000 41.7"},
+      {10.001, "40.002", "1000.05", "41.6687", "40.0 1000 41.7"},
+      {15, "50", "1250", "52.0833", "50.0 1250 52.1"},
+      {20, "60", "1500", "62.5", "60.0 1500 62.5"},
+      {20.001, "60.001", "1500.02", "62.5008", "60.0 1500 62.5"},
+      {25, "65", "1600", "66.6667", "65.0 1600 66.7"},
+      {70, "110", "2500", "104.167", "110.0 2500 104.2"},
+      {90, "130", "2900", "120.833", "130.0 2900 120.8"},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(format_number(c.weight_kg));
@@ -135,12 +140,17 @@ TEST(dosing_and_fluids, holliday_segar_worked_examples_and_steps) {
         "fluids-holliday-segar-kg",
         [&](CALCULATION_RECORD& r) { r.weight_kg = c.weight_kg; });
     EXPECT_EQ(result.record.result_text, c.per_hour);
-    EXPECT_EQ(
-        result.record.report_text,
-        "Maintenance Fluid, 4-2-1 Rule : " + std::string(c.per_hour) +
-            " (mL/h) \r\nMaintenance Fluid, 100/50/20 Rule : " + c.per_day +
-            " (mL/day) \r\n100/50/20 Rule as Hourly Rate : " + c.day_as_hour +
-            " (mL/h) \r\n\r\n");
+    EXPECT_EQ(format_number(result.record.fluid_per_day), c.per_day);
+    EXPECT_EQ(format_number(result.record.fluid_per_day / 24.0), c.day_as_hour);
+    const std::string shown(c.shown);
+    const std::size_t first = shown.find(' ');
+    const std::size_t second = shown.find(' ', first + 1);
+    EXPECT_EQ(result.record.report_text,
+              "Maintenance Fluid, 4-2-1 Rule : " + shown.substr(0, first) +
+                  " (mL/h) \r\nMaintenance Fluid, 100/50/20 Rule : " +
+                  shown.substr(first + 1, second - first - 1) +
+                  " (mL/day) \r\n100/50/20 Rule as Hourly Rate : " +
+                  shown.substr(second + 1) + " (mL/h) \r\n\r\n");
   }
 }
 
@@ -151,18 +161,20 @@ TEST(dosing_and_fluids, corrected_calcium_worked_examples) {
     double albumin;
     const char* payne;  // The result.
     const char* variant;
+    const char* payne_shown;  // The report's: 0.1 mg/dL, 0.01 mmol/L.
+    const char* variant_shown;
   };
   const CASE cases[] = {
-      {"calcium-corrected-mgdl", 8.0, 2.5, "9.5", "9.2"},
-      {"calcium-corrected-mgdl", 9.2, 4.0, "9.2", "9.2"},
-      {"calcium-corrected-mgdl", 10.5, 4.6, "9.9", "10.02"},
-      {"calcium-corrected-mgdl", 7.0, 1.5, "9.5", "9"},
-      {"calcium-corrected-mmol", 2.00, 25, "2.37425", "2.3"},
-      {"calcium-corrected-mmol", 2.30, 40, "2.3", "2.3"},
-      {"calcium-corrected-mmol", 2.60, 46, "2.4503", "2.48"},
+      {"calcium-corrected-mgdl", 8.0, 2.5, "9.5", "9.2", "9.5", "9.2"},
+      {"calcium-corrected-mgdl", 9.2, 4.0, "9.2", "9.2", "9.2", "9.2"},
+      {"calcium-corrected-mgdl", 10.5, 4.6, "9.9", "10.02", "9.9", "10.0"},
+      {"calcium-corrected-mgdl", 7.0, 1.5, "9.5", "9", "9.5", "9.0"},
+      {"calcium-corrected-mmol", 2.00, 25, "2.37425", "2.3", "2.37", "2.30"},
+      {"calcium-corrected-mmol", 2.30, 40, "2.3", "2.3", "2.30", "2.30"},
+      {"calcium-corrected-mmol", 2.60, 46, "2.4503", "2.48", "2.45", "2.48"},
       // The worst cases of the hard limits stay above 0.
-      {"calcium-corrected-mgdl", 3, 6.5, "0.5", "1"},
-      {"calcium-corrected-mmol", 0.75, 65, "0.126248", "0.25"},
+      {"calcium-corrected-mgdl", 3, 6.5, "0.5", "1", "0.5", "1.0"},
+      {"calcium-corrected-mmol", 0.75, 65, "0.126248", "0.25", "0.13", "0.25"},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(std::string(c.slug) + " " + c.payne);
@@ -174,10 +186,12 @@ TEST(dosing_and_fluids, corrected_calcium_worked_examples) {
           r.serum_albumin = c.albumin;
         });
     EXPECT_EQ(result.record.result_text, c.payne);
+    EXPECT_EQ(format_number(result.record.corrected_calcium_variant),
+              c.variant);
     EXPECT_EQ(result.record.report_text,
-              "Corrected Calcium (Payne 1973) : " + std::string(c.payne) +
+              "Corrected Calcium (Payne 1973) : " + std::string(c.payne_shown) +
                   " (" + unit + ") \r\nCorrected Calcium (" +
-                  (mmol ? "0.02" : "0.8") + " factor) : " + c.variant + " (" +
-                  unit + ") \r\n\r\n");
+                  (mmol ? "0.02" : "0.8") + " factor) : " + c.variant_shown +
+                  " (" + unit + ") \r\n\r\n");
   }
 }

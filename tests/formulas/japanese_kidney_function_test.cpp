@@ -92,8 +92,8 @@ TEST(japanese_kidney_function, cystatin_c_at_or_below_0_shows_no_number) {
   const KIDNEY_RUN result = run_kidney("egfr-jsn-cys", {100, female, 0, 8.0});
   EXPECT_EQ(result.record.result_text, "");
   EXPECT_EQ(result.record.report_text,
-            "eGFR : 0 or below (outside the equation's range) \r\n"
-            "GFR category : G5 (kidney failure) \r\n\r\n");
+            "eGFR : 0 or below (outside the equation's range) \r\n\r\n");
+  EXPECT_EQ(result.context.category_text, "");
   ASSERT_EQ(result.context.cautions.size(), 1u);
   EXPECT_EQ(result.context.cautions[0],
             "The JSN cystatin C equation gives a value of 0 or below for "
@@ -158,7 +158,7 @@ TEST(japanese_kidney_function, a_girl_above_185_cm_gets_no_number) {
     EXPECT_EQ(result.context.cautions[0],
               "The female reference creatinine polynomial falls steeply above "
               "185 cm (0.534 mg/dL at 185 cm, 0 at about 200 cm): no eGFR is "
-              "given; use CKiD U25 Creatinine (mode 53) or a measured GFR.");
+              "given; use CKiD U25 Creatinine, Children, or a measured GFR.");
   }
   // A boy of the same height gets his number.
   EXPECT_EQ(run_kidney("egfr-jspn-child-cm-mgdl", {17, male, 0.7, 0, 186})

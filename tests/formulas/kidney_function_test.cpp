@@ -210,15 +210,23 @@ TEST(kidney_function, dosing_weights_report_three_clearances) {
   EXPECT_TRUE(man.context.cautions.empty());
   EXPECT_TRUE(woman.context.cautions.empty());
   // Below the ideal weight the adjusted weight lies between the two and
-  // means nothing: a caution says to use the actual weight.
+  // means nothing: neither it nor its clearance is shown, and a note says
+  // which clearance is used.
   const KIDNEY_RUN thin =
       run_kidney("crcl-weights-cm-kg-mgdl", {70, female, 0.9, 0.0, 160, 45});
   EXPECT_EQ(thin.record.result_text, "41.3194");
-  ASSERT_EQ(thin.context.cautions.size(), 1u);
-  EXPECT_EQ(thin.context.cautions[0],
-            "The actual weight (45 kg) is below the ideal body weight "
-            "(52.3819 kg): use the clearance with the actual weight; the "
-            "adjusted body weight has no meaning here.");
+  EXPECT_TRUE(thin.context.cautions.empty());
+  EXPECT_EQ(thin.context.notes,
+            std::vector<std::string>{
+                "The actual weight (45 kg) is below the ideal body weight "
+                "(52.3819 kg): the clearance with the actual weight is the one "
+                "used; the adjusted body weight applies only above the ideal "
+                "weight."});
+  EXPECT_EQ(thin.record.report_text.find("53."), std::string::npos);
+  EXPECT_NE(thin.record.report_text.find(
+                "Creatinine Clearance (adjusted body weight) : not used (the "
+                "actual weight is below the ideal) \r\n"),
+            std::string::npos);
   // Exactly five feet gives the base weight.
   EXPECT_DOUBLE_EQ(devine_ideal_body_weight(SEX::male, 152.4), 50.0);
   EXPECT_DOUBLE_EQ(devine_ideal_body_weight(SEX::female, 152.4), 45.5);

@@ -137,15 +137,20 @@ TEST(kidney_risk, kfre_worked_examples_and_the_documented_one) {
     double acr;
     double region;  // As stored: 1 North America, 0 other.
     const char* two_year;
-    const char* five_year;
+    const char* five_year;       // The result.
+    const char* two_year_shown;  // To 0.1 %, as the report shows them.
+    const char* five_year_shown;
   };
   const CASE cases[] = {
       // The kfre package's documented example: 44.66 % and 89.89 %.
       {"kfre-4var-acr-mgg", 57.28, female, 15, 1762.00184, 0, "44.6617",
-       "89.8856"},
-      {"kfre-4var-acr-mgg", 60, male, 30, 300, 1, "8.63275", "24.5626"},
-      {"kfre-4var-acr-mgg", 60, male, 30, 300, 0, "5.86286", "20.8598"},
-      {"kfre-4var-acr-mgg", 70, female, 45, 30, 0, "0.252099", "0.972652"},
+       "89.8856", "44.7", "89.9"},
+      {"kfre-4var-acr-mgg", 60, male, 30, 300, 1, "8.63275", "24.5626", "8.6",
+       "24.6"},
+      {"kfre-4var-acr-mgg", 60, male, 30, 300, 0, "5.86286", "20.8598", "5.9",
+       "20.9"},
+      {"kfre-4var-acr-mgg", 70, female, 45, 30, 0, "0.252099", "0.972652",
+       "0.3", "1.0"},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.five_year);
@@ -158,11 +163,16 @@ TEST(kidney_risk, kfre_worked_examples_and_the_documented_one) {
           r.acr_mg_mmol = 1.0;  // Never read in mg/g.
           r.region = c.region;
         });
+    EXPECT_EQ(format_number(result.record.kidney_failure_risk_2_year),
+              c.two_year);
     EXPECT_EQ(result.record.result_text, c.five_year);
-    EXPECT_EQ(result.record.report_text,
-              "2-year kidney failure risk : " + std::string(c.two_year) +
-                  " (%) \r\n5-year kidney failure risk : " + c.five_year +
-                  " (%) \r\n\r\n");
+    EXPECT_EQ(
+        result.record.report_text,
+        "2-year kidney failure risk : " + std::string(c.two_year_shown) +
+            " (%) \r\n5-year kidney failure risk : " + c.five_year_shown +
+            " (%) \r\nBaseline risks : " +
+            (c.region == 1 ? "North America" : "Other (non-North American)") +
+            " \r\n\r\n");
   }
 }
 
@@ -177,10 +187,13 @@ TEST(kidney_risk, kfre_in_mg_mmol_shows_the_acr_in_mg_g_first) {
         r.region = 0;
       });
   EXPECT_EQ(result.record.result_text, "11.3121");
+  EXPECT_EQ(format_number(result.record.acr_mg_g), "299.682");
+  EXPECT_EQ(format_number(result.record.kidney_failure_risk_2_year), "3.05264");
   EXPECT_EQ(result.record.report_text,
-            "Urine ACR in mg/g : 299.682 (mg/g) \r\n"
-            "2-year kidney failure risk : 3.05264 (%) \r\n"
-            "5-year kidney failure risk : 11.3121 (%) \r\n\r\n");
+            "Urine ACR in mg/g : 299.7 (mg/g) \r\n"
+            "2-year kidney failure risk : 3.1 (%) \r\n"
+            "5-year kidney failure risk : 11.3 (%) \r\n"
+            "Baseline risks : Other (non-North American) \r\n\r\n");
 }
 
 TEST(kidney_risk, aki_worked_examples) {
@@ -188,8 +201,8 @@ TEST(kidney_risk, aki_worked_examples) {
     const char* slug;
     double baseline;
     double current;
-    const char* ratio;
-    const char* rise;
+    const char* ratio;  // As the report shows them: cut to 0.01 (0.1
+    const char* rise;   // µmol/L), after the stage's tolerance.
     const char* stage;  // The result.
     const char* criterion;
     const char* window;
@@ -199,32 +212,32 @@ TEST(kidney_risk, aki_worked_examples) {
       "the prior 7 days";
   const char* two_days = "required: the rise occurred within 48 hours";
   const CASE cases[] = {
-      {"aki-kdigo-cr-mgdl", 1.0, 1.2, "1.2", "0.2", "0",
+      {"aki-kdigo-cr-mgdl", 1.0, 1.2, "1.20", "0.20", "0",
        "no creatinine criterion met", "not applicable"},
-      {"aki-kdigo-cr-mgdl", 1.0, 1.3, "1.3", "0.3", "1",
+      {"aki-kdigo-cr-mgdl", 1.0, 1.3, "1.30", "0.30", "1",
        "rise of 0.3 mg/dL or more", two_days},
       // 1.2 − 0.9 is 0.29999999999999993 in double precision.
-      {"aki-kdigo-cr-mgdl", 0.9, 1.2, "1.33333", "0.3", "1",
+      {"aki-kdigo-cr-mgdl", 0.9, 1.2, "1.33", "0.30", "1",
        "rise of 0.3 mg/dL or more", two_days},
-      {"aki-kdigo-cr-mgdl", 0.7, 1.05, "1.5", "0.35", "1",
+      {"aki-kdigo-cr-mgdl", 0.7, 1.05, "1.50", "0.35", "1",
        "1.5 to 1.9 times baseline", seven_days},
-      {"aki-kdigo-cr-mgdl", 1.0, 2.0, "2", "1", "2",
+      {"aki-kdigo-cr-mgdl", 1.0, 2.0, "2.00", "1.00", "2",
        "2.0 to 2.9 times baseline", seven_days},
       // 2.4 ÷ 0.8 is 2.9999999999999996.
-      {"aki-kdigo-cr-mgdl", 0.8, 2.4, "3", "1.6", "3",
+      {"aki-kdigo-cr-mgdl", 0.8, 2.4, "3.00", "1.60", "3",
        "3.0 times baseline or more", seven_days},
-      {"aki-kdigo-cr-mgdl", 3.0, 4.2, "1.4", "1.2", "3",
+      {"aki-kdigo-cr-mgdl", 3.0, 4.2, "1.40", "1.20", "3",
        "4.0 mg/dL or more with an AKI-defining rise", two_days},
       // 4.0 mg/dL or more without the rise that defines an AKI.
-      {"aki-kdigo-cr-mgdl", 3.9, 4.1, "1.05128", "0.2", "0",
+      {"aki-kdigo-cr-mgdl", 3.9, 4.1, "1.05", "0.20", "0",
        "no creatinine criterion met", "not applicable"},
-      {"aki-kdigo-cr-umol", 88.4, 114.9, "1.29977", "26.5", "1",
+      {"aki-kdigo-cr-umol", 88.4, 114.9, "1.29", "26.5", "1",
        "rise of 26.5 µmol/L or more", two_days},
-      {"aki-kdigo-cr-umol", 88.4, 114.8, "1.29864", "26.4", "0",
+      {"aki-kdigo-cr-umol", 88.4, 114.8, "1.29", "26.4", "0",
        "no creatinine criterion met", "not applicable"},
-      {"aki-kdigo-cr-umol", 300, 354, "1.18", "54", "3",
+      {"aki-kdigo-cr-umol", 300, 354, "1.18", "54.0", "3",
        "353.6 µmol/L or more with an AKI-defining rise", two_days},
-      {"aki-kdigo-cr-umol", 88.4, 265.2, "3", "176.8", "3",
+      {"aki-kdigo-cr-umol", 88.4, 265.2, "3.00", "176.8", "3",
        "3.0 times baseline or more", seven_days},
   };
   for (const CASE& c : cases) {
@@ -295,8 +308,8 @@ TEST(kidney_risk, aki_falling_creatinine_is_not_staged_and_says_why) {
       });
   EXPECT_EQ(result.record.result_text, "0");
   EXPECT_NE(result.record.report_text.find("Creatinine ratio (current / "
-                                           "baseline) : 0.8 \r\n"
-                                           "Creatinine rise : -0.3 (mg/dL) "),
+                                           "baseline) : 0.80 \r\n"
+                                           "Creatinine rise : -0.30 (mg/dL) "),
             std::string::npos);
   ASSERT_EQ(result.context.cautions.size(), 1u);
   EXPECT_EQ(result.context.cautions[0],
@@ -312,7 +325,8 @@ TEST(kidney_risk, fractional_excretion_worked_examples) {
     double urine;
     double serum_creatinine;
     double urine_creatinine;
-    const char* percent;
+    const char* percent;  // The result.
+    const char* shown;    // To 0.01 % (FENa) or 0.1 % (FEUrea).
     const char* pattern;
   };
   const char* prerenal = "below 1 %: prerenal azotaemia pattern";
@@ -322,18 +336,18 @@ TEST(kidney_risk, fractional_excretion_worked_examples) {
       "35 % or below: prerenal pattern, also under diuretics";
   const char* high_urea = "above 35 %: not a prerenal pattern";
   const CASE cases[] = {
-      {"fena-mgdl", 140, 20, 2.0, 100, "0.285714", prerenal},
-      {"fena-mgdl", 140, 14, 1.0, 10, "1", indeterminate},
-      {"fena-mgdl", 140, 42, 1.0, 10, "3", indeterminate},
-      {"fena-mgdl", 135, 60, 3.0, 50, "2.66667", indeterminate},
-      {"fena-mgdl", 130, 80, 4.0, 60, "4.10256", atn},
-      {"fena-si", 140, 20, 176.8, 8.84, "0.285714", prerenal},
-      {"fena-si", 130, 80, 353.6, 5, "4.352", atn},
-      {"feurea-mgdl", 40, 300, 2.0, 100, "15", low_urea},
-      {"feurea-mgdl", 30, 280, 1.5, 40, "35", low_urea},
-      {"feurea-mgdl", 50, 500, 4.0, 60, "66.6667", high_urea},
-      {"feurea-si", 10, 150, 150, 10, "22.5", low_urea},
-      {"feurea-si", 20, 200, 250, 5, "50", high_urea},
+      {"fena-mgdl", 140, 20, 2.0, 100, "0.285714", "0.29", prerenal},
+      {"fena-mgdl", 140, 14, 1.0, 10, "1", "1.00", indeterminate},
+      {"fena-mgdl", 140, 42, 1.0, 10, "3", "3.00", indeterminate},
+      {"fena-mgdl", 135, 60, 3.0, 50, "2.66667", "2.67", indeterminate},
+      {"fena-mgdl", 130, 80, 4.0, 60, "4.10256", "4.10", atn},
+      {"fena-si", 140, 20, 176.8, 8.84, "0.285714", "0.29", prerenal},
+      {"fena-si", 130, 80, 353.6, 5, "4.352", "4.35", atn},
+      {"feurea-mgdl", 40, 300, 2.0, 100, "15", "15.0", low_urea},
+      {"feurea-mgdl", 30, 280, 1.5, 40, "35", "35.0", low_urea},
+      {"feurea-mgdl", 50, 500, 4.0, 60, "66.6667", "66.7", high_urea},
+      {"feurea-si", 10, 150, 150, 10, "22.5", "22.5", low_urea},
+      {"feurea-si", 20, 200, 250, 5, "50", "50.0", high_urea},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(std::string(c.slug) + " " + c.percent);
@@ -354,10 +368,9 @@ TEST(kidney_risk, fractional_excretion_worked_examples) {
           r.urine_creatinine_mmol_l = si ? c.urine_creatinine : 9.0;
         });
     EXPECT_EQ(result.record.result_text, c.percent);
-    EXPECT_EQ(
-        result.record.report_text,
-        line(sodium ? "FENa" : "FEUrea", std::string(c.percent) + " (%)") +
-            line("Pattern", c.pattern) + "\r\n");
+    EXPECT_EQ(result.record.report_text,
+              line(sodium ? "FENa" : "FEUrea", std::string(c.shown) + " (%)") +
+                  line("Pattern", c.pattern) + "\r\n");
   }
 }
 

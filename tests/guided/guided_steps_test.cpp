@@ -556,7 +556,7 @@ TEST(guided_steps, limits_of_the_japanese_and_children_modes_by_typing) {
       {"egfr-jspn-child-cm-mgdl 17 = 2 = 185.1 = 0.7 =", 1, nullptr, "",
        "The female reference creatinine polynomial falls steeply above 185 cm "
        "(0.534 mg/dL at 185 cm, 0 at about 200 cm): no eGFR is given; use "
-       "CKiD U25 Creatinine (mode 53) or a measured GFR."},
+       "CKiD U25 Creatinine, Children, or a measured GFR."},
       {"egfr-jspn-child-cm-mgdl 17 = 2 = 186 = 0.7 =", 1, nullptr, "",
        "Height 186 cm is outside the heights of Japanese children of 2 to 18 "
        "years: the reference creatinine polynomial is extrapolated."},

@@ -116,10 +116,12 @@ TEST(risk_and_dosing_limits, cautions_stand_at_their_edges) {
       {"ckd-risk-kdigo-acr-mgg 95 = 0 =", "1", "usual range", false},
       {"ckd-risk-kdigo-acr-mgg 151 = 10001 =", "3",
        "is far above the usual range (up to about 150).", true},
-      {"fena-mgdl 140 = 20 = 2 = 4.9 =", "5.8309",
-       "Urine creatinine 4.9 mg/dL is far below the usual range: was it "
-       "entered in mmol/L?",
+      // One rule with the dosing modes' urine creatinine: from 15 mg/dL.
+      {"fena-mgdl 140 = 20 = 2 = 14.9 =", "1.91755",
+       "Urine creatinine 14.9 mg/dL is far below the usual range (15 mg/dL "
+       "and over): was it entered in mmol/L, or is it the serum value?",
        true},
+      {"fena-mgdl 140 = 20 = 2 = 15 =", "1.90476", "Urine creatinine", false},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.keys);

@@ -54,12 +54,16 @@ TEST(second_net, slips_of_the_clinical_review_are_cautioned) {
        "Serum creatinine 10.5 µmol/L is below the usual range for age 60 "
        "years (lowest usual value 31 µmol/L): was it entered in mg/dL?"},
       {"ccr-male-umol 60 70 12",
-       "Creatinine clearance 574 mL/min is more than kidneys filter (at most "
-       "about 200 mL/min): was the serum creatinine entered in mg/dL, or the "
+       "Creatinine clearance 574 mL/min is above 200 mL/min: real in young "
+       "patients, low muscle mass, augmented renal clearance (critical "
+       "illness, burns, pregnancy) and obesity with the actual weight; if "
+       "none applies, was the serum creatinine entered in mg/dL, or the "
        "weight in pounds?"},
       {"gfr-male-japanese-umol 70 11",
-       "GFR 560 mL/min/1.73m² is more than kidneys filter (at most about 200 "
-       "mL/min): was the serum creatinine entered in mg/dL?"},
+       "GFR 560 mL/min/1.73m² is above 200 mL/min: real in young patients, "
+       "low muscle mass and augmented renal clearance (critical illness, "
+       "burns, pregnancy); if none applies, was the serum creatinine entered "
+       "in mg/dL?"},
       // A child's height in inches; an age in months typed as years.
       {"egfr-ckid-u25-cm-mgdl 10 1 55 0.5",
        "Height 55 cm is far below the WHO growth reference for boys aged 10 "
@@ -98,13 +102,16 @@ TEST(second_net, slips_of_the_clinical_review_are_cautioned) {
        "Serum cystatin C 0.12 mg/L is far below the usual range at any age "
        "(0.3 mg/L and over): is the decimal point in its place?"},
       {"egfr-ckid-u25-cm-mgdl 8 1 128 0.04",
-       "eGFR 1209 mL/min/1.73m² is more than kidneys filter (at most about "
-       "200 mL/min): is the decimal point of the serum creatinine in its "
-       "place?"},
-      // A 250-kg patient's clearance by actual weight.
+       "eGFR 1209 mL/min/1.73m² is above 200 mL/min: real in young patients, "
+       "low muscle mass and augmented renal clearance (critical illness, "
+       "burns, pregnancy); if none applies, is the decimal point of the serum "
+       "creatinine in its place?"},
+      // A 250-kg patient's clearance by actual weight: a body mass index
+      // no one has (the obesity advice is a note, not given for a slip).
       {"crcl-weights-cm-kg-mgdl 40 1 175 250 1",
-       "In obesity the actual weight overestimates clearance: the adjusted "
-       "body weight is usually used."},
+       "The body mass index of these entries (about 82) is far above the "
+       "usual range (12 to 70): was the height entered in inches or metres, "
+       "or the weight in pounds?"},
       // Wording that once named the wrong slip.
       {"egfr-ckd-epi-cys-2012 60 2 12",
        "Serum cystatin C 12 mg/L is far above the usual range."},
@@ -184,21 +191,12 @@ TEST(second_net, each_rule_cautions_from_its_boundary_on) {
        "months?"},
       {"egfr-ckd-epi-2021-mgdl 60 1 0.2", "Serum creatinine",
        "Serum creatinine 0.2 mg/dL is below the usual range for age 60 years "
-       "(lowest usual value 0.35 mg/dL): is the decimal point in its "
-       "place?"},
+       "(lowest usual value 0.35 mg/dL)."},
       {"egfr-ckd-epi-2021-umol 18 1 31", "Serum creatinine", nullptr},
       {"egfr-ckd-epi-2021-umol 18 1 30.9", "Serum creatinine",
        "Serum creatinine 30.9 µmol/L is below the usual range for age 18 "
        "years (lowest usual value 31 µmol/L): was it entered in mg/dL?"},
-      {"egfr-ckid-u25-cm-mgdl 17.9 2 160 0.49", "Serum creatinine", nullptr},
-      {"egfr-ckid-u25-cm-mgdl 17.9 2 160 0.48", "Serum creatinine",
-       "Serum creatinine 0.48 mg/dL is below the usual range for age 17.9 "
-       "years (lowest usual value 0.49 mg/dL): was the age entered in "
-       "months?"},
-      {"egfr-ckid-u25-cm-mgdl 8 1 128 0.31", "Serum creatinine", nullptr},
-      {"egfr-ckid-u25-cm-mgdl 8 1 128 0.3", "Serum creatinine",
-       "Serum creatinine 0.3 mg/dL is below the usual range for age 8 years "
-       "(lowest usual value 0.31 mg/dL): was the age entered in months?"},
+      // A child's lowest values: third_net_test.
       {"egfr-ckid-u25-cm-mgdl 1 1 76 0.10", "Serum creatinine", nullptr},
       {"egfr-ckid-u25-cm-mgdl 1 1 76 0.09", "Serum creatinine",
        "Serum creatinine 0.09 mg/dL is below the usual range for age 1 years "
@@ -258,11 +256,7 @@ TEST(second_net, each_rule_cautions_from_its_boundary_on) {
       {"abl 2 34.9 2 45 30", "Weight",
        "Weight 34.9 kg is far below the usual weights of an adult woman (35 "
        "kg and over): was another patient type meant?"},
-      // A body mass index of 30 (200 cm, 120 kg) brings the obesity note.
-      {"crcl-weights-cm-kg-mgdl 60 1 200 119.9 1", "In obesity", nullptr},
-      {"crcl-weights-cm-kg-mgdl 60 1 200 120 1", "In obesity",
-       "In obesity the actual weight overestimates clearance: the adjusted "
-       "body weight is usually used."},
+      // The obesity advice is a note after the report: third_net_test.
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.calculation);
@@ -283,16 +277,19 @@ TEST(second_net, a_result_above_200_is_cautioned_and_200_is_not) {
   EXPECT_FALSE(result_caution(row, record).has_value());
   record.gfr = 200.4;
   EXPECT_EQ(result_caution(row, record),
-            "eGFR 200.4 mL/min/1.73m² is more than kidneys filter (at most "
-            "about 200 mL/min): was the serum creatinine entered in mg/dL?");
+            "eGFR 200.4 mL/min/1.73m² is above 200 mL/min: real in young "
+            "patients, low muscle mass and augmented renal clearance "
+            "(critical illness, burns, pregnancy); if none applies, was the "
+            "serum creatinine entered in mg/dL?");
   // The non-indexed eGFR names the first of its results that exceeds.
   const MODE_ROW& absolute = *find_mode_by_slug("egfr-absolute-cm-kg-mgdl");
   record.gfr = 150.0;
   record.gfr_not_indexed = 230.0;
   EXPECT_EQ(result_caution(absolute, record),
-            "eGFR, not indexed 230 mL/min is more than kidneys filter (at most "
-            "about 200 mL/min): is the decimal point of the serum creatinine "
-            "in its place?");
+            "eGFR, not indexed 230 mL/min is above 200 mL/min: real in young "
+            "patients, low muscle mass and augmented renal clearance "
+            "(critical illness, burns, pregnancy); if none applies, is the "
+            "decimal point of the serum creatinine in its place?");
 }
 
 TEST(second_net, a_result_with_no_result_gets_no_result_caution) {
