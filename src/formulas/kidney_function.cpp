@@ -276,8 +276,7 @@ double indexed_egfr(const KIDNEY_FUNCTION_PARAMETERS& parameters,
                                  creatinine_in_mg_dl(parameters, record));
 }
 
-constexpr std::string_view adjusted_not_used =
-    "not used (the actual weight is below the ideal)";
+constexpr std::string_view adjusted_not_used = "not used";
 // Devine's weight starts at five feet; below it the formula is extrapolated.
 constexpr double devine_shortest_cm = 152.4;
 constexpr std::string_view devine_below_five_feet =

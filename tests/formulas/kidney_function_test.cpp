@@ -224,8 +224,7 @@ TEST(kidney_function, dosing_weights_report_three_clearances) {
                 "weight."});
   EXPECT_EQ(thin.record.report_text.find("53."), std::string::npos);
   EXPECT_NE(thin.record.report_text.find(
-                "Creatinine Clearance (adjusted body weight) : not used (the "
-                "actual weight is below the ideal) \r\n"),
+                "Creatinine Clearance (adjusted body weight) : not used \r\n"),
             std::string::npos);
   // Exactly five feet gives the base weight.
   EXPECT_DOUBLE_EQ(devine_ideal_body_weight(SEX::male, 152.4), 50.0);

@@ -278,9 +278,7 @@ TEST(third_net, advice_is_a_note_after_the_report) {
                 "cm): below it the ideal weight, and the clearance with it, "
                 "are extrapolated."}));
   const std::string log = log_of("crcl-weights-cm-kg-mgdl 82 2 150 40 0.8");
-  EXPECT_NE(log.find("Adjusted Body Weight : not used (the actual weight is "
-                     "below the ideal) "),
-            std::string::npos);
+  EXPECT_NE(log.find("Adjusted Body Weight : not used \n"), std::string::npos);
   EXPECT_NE(log.find("Creatinine Clearance (adjusted body weight) : not used"),
             std::string::npos);
   // The obesity advice only where the mode offers the adjusted weight, and
