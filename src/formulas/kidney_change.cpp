@@ -52,7 +52,9 @@ std::string between(std::string_view before, std::string_view after) {
 }
 
 std::string albuminuria_code(double acr, LAB_UNITS units) {
-  return "A" + std::to_string(albuminuria_category(acr, units));
+  std::string code(1, 'A');
+  code += std::to_string(albuminuria_category(acr, units));
+  return code;
 }
 
 }  // namespace

@@ -86,16 +86,17 @@ std::optional<std::string> age_caution(const PROMPT& prompt,
   } else if (below && prompt.plausible && value < prompt.plausible->range.low) {
     slip = "is the decimal point in its place?";
   }
-  const std::string unit = " " + std::string(prompt.unit);
-  std::string caution =
-      entry_name(prompt, value) + (below ? " is below" : " is far above") +
-      " the usual range for age " + format_number(record.age) +
-      (usual.age_in_months ? " months" : " years") +
-      (below ? " (lowest usual value " + format_number(band->lowest) + unit
-             : " (highest usual value " + format_number(band->highest) + unit +
-                   std::string(usual.highest_stands_for)) +
-      ")";
-  return caution + (slip.empty() ? "." : ": " + slip);
+  std::string caution = entry_name(prompt, value);
+  caution.append(below ? " is below" : " is far above");
+  caution.append(" the usual range for age ").append(format_number(record.age));
+  caution.append(usual.age_in_months ? " months" : " years");
+  caution.append(below ? " (lowest usual value " : " (highest usual value ");
+  caution.append(format_number(below ? band->lowest : band->highest));
+  caution.append(" ").append(prompt.unit);
+  if (!below) caution.append(usual.highest_stands_for);
+  caution.append(")");
+  if (slip.empty()) return caution + ".";
+  return caution.append(": ").append(slip);
 }
 
 // The time bases a volume may have been entered for, with their minutes.
