@@ -60,6 +60,20 @@ double ckd_epi_2021_creatinine(double age, SEX sex, double scr_mg_dl) {
   return egfr;
 }
 
+// Levey et al., Ann Intern Med 2009;150:604–612, the creatinine equation
+// without its race coefficient (as NICE NG203 asks of UK laboratories):
+// 141, κ 0.7 female / 0.9 male, α −0.329 female / −0.411 male, −1.209 above
+// κ, 0.993 per year, 1.018 if female (the expression form; the paper's
+// table rounds 141 × 1.018 to 144).
+double ckd_epi_2009_creatinine(double age, SEX sex, double scr_mg_dl) {
+  const CREATININE_KNOT knot = is_female(sex) ? CREATININE_KNOT{0.7, -0.329}
+                                              : CREATININE_KNOT{0.9, -0.411};
+  double egfr =
+      141.0 * creatinine_term(scr_mg_dl, knot, -1.209) * std::pow(0.993, age);
+  if (is_female(sex)) egfr *= 1.018;
+  return egfr;
+}
+
 // Inker et al., N Engl J Med 2012;367:20–29, the cystatin C equation (kept
 // unchanged in 2021): 133, −0.499 below 0.8 mg/L, −1.328 above, 0.996 per
 // year, 0.932 if female.

@@ -35,6 +35,7 @@ struct KIDNEY_FUNCTION_PARAMETERS {
 // eGFR in mL/min/1.73 m²; creatinine in mg/dL, cystatin C in mg/L, age in
 // years.
 double ckd_epi_2021_creatinine(double age, SEX sex, double scr_mg_dl);
+double ckd_epi_2009_creatinine(double age, SEX sex, double scr_mg_dl);
 double ckd_epi_2012_cystatin_c(double age, SEX sex, double scys_mg_l);
 double ckd_epi_2021_creatinine_cystatin_c(double age, SEX sex, double scr_mg_dl,
                                           double scys_mg_l);

@@ -284,3 +284,40 @@ TEST(kidney_function, no_category_below_2_years_of_age) {
         << run_of.record.report_text;
   }
 }
+
+TEST(kidney_function, ckd_epi_2009_without_race_worked_examples) {
+  struct CASE {
+    double age;
+    SEX sex;
+    double scr_mg_dl;
+    const char* egfr;
+    const char* source;
+  };
+  const CASE cases[] = {
+      {55, SEX::male, 1.2, "67.667", "CKD-EPI 2021 gives 71.4178"},
+      {50, SEX::female, 1.0, "65.6376", "female branch"},
+      {60, SEX::male, 1.4, "54.2231", "kidney.epi documented 54.22"},
+      {65, SEX::female, 1.0, "59.0733", "G3a where 2021 gives G2"},
+      // At κ the ratio is 1 and both exponents give 1.
+      {40, SEX::female, 0.7, "108.377", "κ edge, female"},
+      {40, SEX::male, 0.9, "106.461", "κ edge, male"},
+      {20, SEX::female, 0.5, "139.325", "epocakir vector"},
+      {20, SEX::female, 1.5, "49.6342", "epocakir vector"},
+      {20, SEX::male, 0.5, "155.999", "epocakir vector"},
+      {20, SEX::male, 1.5, "66.0677", "epocakir vector"},
+      {80, SEX::male, 1.3, "51.5324", ""},
+      // µmol/L ÷ 88.4, as the µmol/L calculation divides it.
+      {75, SEX::male, 221 / 88.4, "24.2093", "221 µmol/L"},
+      {30, SEX::female, 61.88 / 88.4, "116.264", "61.88 µmol/L"},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.source);
+    EXPECT_EQ(format_number(ckd_epi_2009_creatinine(c.age, c.sex, c.scr_mg_dl)),
+              c.egfr);
+  }
+  // Continuous at κ: a hair either side differs by the slope alone.
+  EXPECT_NEAR(ckd_epi_2009_creatinine(40, SEX::female, 0.69999),
+              ckd_epi_2009_creatinine(40, SEX::female, 0.70001), 0.005);
+  EXPECT_NEAR(ckd_epi_2009_creatinine(40, SEX::male, 0.89999),
+              ckd_epi_2009_creatinine(40, SEX::male, 0.90001), 0.005);
+}
