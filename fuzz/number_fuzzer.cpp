@@ -101,11 +101,13 @@ void check_number_characters(std::string_view text) {
   require(ascii.size() <= text.size(), "the text in ASCII is longer", text);
   require(number_text_in_ascii(ascii) == ascii,
           "the text in ASCII reads differently again", text);
-  // One character: it types what the character in ASCII types.
+  // One character: it types what it stands for in ASCII, or what the
+  // action table gives its own text ("\u00f7"), or nothing.
   if (utf8_sequence_length(text) == text.size() && !text.empty()) {
     const ACTION_ROW* typed = find_action_by_typed_character(text);
-    const ACTION_ROW* as_ascii = find_action_by_text(ascii);
-    require(ascii.size() == 1 ? typed == as_ascii : typed == nullptr,
+    const ACTION_ROW* expected = ascii.size() == 1 ? find_action_by_text(ascii)
+                                                   : find_action_by_text(text);
+    require(typed == expected,
             "a character types other than what it stands for", text);
   }
   INPUT_ENTRY entry;
