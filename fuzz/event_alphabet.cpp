@@ -32,10 +32,25 @@ bool added_after_corpus(int command) {
   return row != nullptr && row->mode >= first_mode_after_corpus;
 }
 
-// Printable texts that no key acts on: a shifted digit on a US layout, a
-// letter, a space, a digit of another script.
-constexpr std::array<std::string_view, 4> foreign_texts = {"%", "a", " ",
-                                                           "\u0665"};
+// Printable texts outside the typed-text map, and whether they change
+// nothing: a shifted digit on a US layout and a letter (refused with a
+// beep), a space (the focused button's), and characters that stand for a
+// digit, the point or a minus in another script or width. The ones after
+// the fourth were added after the corpus was recorded: they come last.
+constexpr std::array<std::pair<std::string_view, bool>, 4> foreign_texts = {{
+    {"%", true},
+    {"a", true},
+    {" ", true},
+    {"\u0665", false},  // ARABIC-INDIC DIGIT FIVE types 5.
+}};
+constexpr std::array<std::pair<std::string_view, bool>, 6> script_texts = {{
+    {"\u066b", false},  // ARABIC DECIMAL SEPARATOR: the point.
+    {"\u2212", false},  // MINUS SIGN: subtracts.
+    {"\uff11", false},  // FULLWIDTH DIGIT ONE.
+    {"\u06f7", false},  // EXTENDED ARABIC-INDIC DIGIT SEVEN.
+    {"\u066c", true},   // ARABIC THOUSANDS SEPARATOR: refused.
+    {"\u3002", true},   // IDEOGRAPHIC FULL STOP: refused.
+}};
 
 // Pasted texts, and whether the paste is refused (and so changes nothing).
 constexpr std::array<std::pair<std::string_view, bool>, 13> pasted_texts = {{
@@ -54,6 +69,16 @@ constexpr std::array<std::pair<std::string_view, bool>, 13> pasted_texts = {{
     {"1,234", true},
     {"1.234,5", true},
     {"\u202e5.07", true},
+}};
+
+// Pastes in other scripts and widths, added after the corpus was recorded,
+// and one longer than any number the line takes.
+const std::array<std::pair<std::string, bool>, 5> script_pastes = {{
+    {"\u0661\u0667\u0660", false},
+    {"\u2212\u0663\u066b\u0665", false},
+    {"\uff17\uff10\uff0c\uff15", false},
+    {"1\u066c234", true},
+    {std::string(1025, '7'), true},
 }};
 
 std::vector<ALPHABET_ENTRY> build_alphabet() {
@@ -105,11 +130,22 @@ std::vector<ALPHABET_ENTRY> build_alphabet() {
                       EVENT_GROUP::typed,
                       false});
   }
-  for (const std::string_view text : foreign_texts) {
-    events.push_back(
-        {{EVENT_KIND::typed, 0, std::string(text)}, EVENT_GROUP::typed, true});
+  for (const auto& [text, changes_nothing] : foreign_texts) {
+    events.push_back({{EVENT_KIND::typed, 0, std::string(text)},
+                      EVENT_GROUP::typed,
+                      changes_nothing});
   }
   for (const auto& [text, refused] : pasted_texts) {
+    events.push_back({{EVENT_KIND::paste, 0, std::string(text)},
+                      EVENT_GROUP::paste,
+                      refused});
+  }
+  for (const auto& [text, changes_nothing] : script_texts) {
+    events.push_back({{EVENT_KIND::typed, 0, std::string(text)},
+                      EVENT_GROUP::typed,
+                      changes_nothing});
+  }
+  for (const auto& [text, refused] : script_pastes) {
     events.push_back({{EVENT_KIND::paste, 0, std::string(text)},
                       EVENT_GROUP::paste,
                       refused});

@@ -4,7 +4,10 @@
 // text, agree with each other and with the C library's strtod in the C
 // locale. The first eight bytes are also read as a double, which format_number
 // must print as printf "%g" does and which must survive a round trip through
-// parse_number.
+// parse_number. The bytes are also read as typed or pasted characters of
+// any script (number_text_in_ascii, a paste into the input line), which must
+// keep every byte that stands for nothing and leave a number or nothing in
+// the line.
 #include <locale.h>
 #include <bit>
 #include <cmath>
@@ -17,8 +20,11 @@
 #include <string>
 #include <string_view>
 
+#include "app/keyboard_map.h"
 #include "app/main_window.h"
+#include "app/number_characters.h"
 #include "app/text_routines.h"
+#include "keypad/input_entry.h"
 
 namespace {
 
@@ -90,6 +96,34 @@ void check_formatting(double value) {
   }
 }
 
+void check_number_characters(std::string_view text) {
+  const std::string ascii = number_text_in_ascii(text);
+  require(ascii.size() <= text.size(), "the text in ASCII is longer", text);
+  require(number_text_in_ascii(ascii) == ascii,
+          "the text in ASCII reads differently again", text);
+  // One character: it types what it stands for in ASCII, or what the
+  // action table gives its own text ("\u00f7"), or nothing.
+  if (utf8_sequence_length(text) == text.size() && !text.empty()) {
+    const ACTION_ROW* typed = find_action_by_typed_character(text);
+    const ACTION_ROW* expected = ascii.size() == 1 ? find_action_by_text(ascii)
+                                                   : find_action_by_text(text);
+    require(typed == expected,
+            "a character types other than what it stands for", text);
+  }
+  INPUT_ENTRY entry;
+  const std::optional<std::string> refusal = entry.paste(text);
+  require(entry.broken_invariant().empty(), "a paste broke the input line",
+          entry.broken_invariant());
+  if (refusal) {
+    require(entry.text().empty(), "a refused paste changed the line", text);
+    require(is_printable_text(*refusal) || refusal->find('\n') != refusal->npos,
+            "a paste's refusal holds a control character", *refusal);
+  } else {
+    require(whole_number_value(entry.text()).has_value(),
+            "a paste left no number", text);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
@@ -101,6 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   const std::string_view text(buffer.get(), size);
   check_parsing(text);
   check_formatting(parse_number(text));
+  check_number_characters(text);
   if (size >= sizeof(double)) {
     double value = 0.0;
     std::memcpy(&value, data, sizeof value);

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <array>
 
+#include "app/fixed_texts.h"
 #include "app/main_window.h"
+#include "app/number_characters.h"
 #include "app/text_routines.h"
 
 namespace {
@@ -77,20 +79,46 @@ bool is_printable_text(std::string_view text) {
   return true;
 }
 
+// A blank (Space) is no part of a number: it keeps its meaning for the
+// focused control (pressing a button).
+bool is_blank(std::string_view text) {
+  return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+const ACTION_ROW* find_action_by_typed_character(std::string_view character) {
+  if (const ACTION_ROW* row = find_action_by_text(character)) return row;
+  const std::optional<char> reading = number_character(character);
+  if (!reading) return nullptr;
+  return find_action_by_text(std::string_view(&*reading, 1));
+}
+
 bool key_acts_on_calculator(int key, std::string_view text) {
-  if (is_printable_text(text)) return find_action_by_text(text) != nullptr;
+  if (is_printable_text(text)) return !is_blank(text);
   return find_key(key) != nullptr;
 }
 
 bool QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::on_key_down(int key,
                                                        std::string_view text) {
   if (is_printable_text(text)) {
-    // Typing: the text decides, whatever key typed it. Any other printable
-    // text ("%", a letter) does nothing here.
-    const ACTION_ROW* row = find_action_by_text(text);
-    if (row == nullptr) return true;
-    perform(row->action);
-    return followed_by_default_handling(row->action);
+    // Typing: the text decides, whatever key and layout typed it, one
+    // character after another. A character that is no digit, point or
+    // operator of any script is refused aloud, never dropped.
+    if (is_blank(text)) return true;
+    ACTION action = ACTION::none;
+    for (std::size_t i = 0; i < text.size();) {
+      const std::string_view character =
+          text.substr(i, utf8_sequence_length(text.substr(i)));
+      const ACTION_ROW* row = find_action_by_typed_character(character);
+      if (row == nullptr) {
+        services_.beep(quoted_text(character) +
+                       std::string(fixed_text::character_refused_text));
+        return false;
+      }
+      action = row->action;
+      perform(action);
+      i += character.size();
+    }
+    return followed_by_default_handling(action);
   }
   const KEY_MAPPING* mapping = find_key(key);
   if (mapping == nullptr) return true;

@@ -39,8 +39,15 @@ std::span<const TEXT_MAPPING> typed_text_map();
 // its text alone.
 bool is_printable_text(std::string_view text);
 
-// Whether the key acts on the calculator (the rule of on_key_down): a
-// printable text of the typed-text map, or a key of the keyboard map when
-// the text is not printable. Other keys keep their ordinary meaning for the
-// focused control.
+// The action that one typed character takes, or nullptr: a text of the
+// action table, or a character that stands for a digit, the point or "-" in
+// another script or width (number_character): "٧" types 7, "٫" the point
+// and "−" subtracts.
+const ACTION_ROW* find_action_by_typed_character(std::string_view character);
+
+// Whether the key acts on the calculator (the rule of on_key_down): any
+// printable text but a blank (Space keeps its meaning for the focused
+// control), which types its characters or is refused with a beep, or a key
+// of the keyboard map when the text is not printable. Other keys keep their
+// ordinary meaning for the focused control.
 bool key_acts_on_calculator(int key, std::string_view text);

@@ -11,11 +11,11 @@
 #include "app/text_routines.h"
 
 void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::on_digit(int digit) {
-  if (entry_.type_digit(digit) == TYPED::refused) services_.beep();
+  if (entry_.type_digit(digit) == TYPED::refused) services_.beep({});
 }
 
 void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::on_point() {
-  if (entry_.type_point() == TYPED::refused) services_.beep();
+  if (entry_.type_point() == TYPED::refused) services_.beep({});
 }
 
 void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::on_back() {
@@ -42,7 +42,7 @@ std::optional<double> QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::operand() {
   // number as a whole ("inf", "-", "2.72176e") is no operand at all.
   if (entry_.text().empty()) return 0.0;
   const std::optional<double> value = whole_number_value(entry_.text());
-  if (!value) services_.beep();
+  if (!value) services_.beep({});
   return value;
 }
 

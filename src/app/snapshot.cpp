@@ -39,9 +39,9 @@ bool REQUEST_COLLECTOR::open_url(std::string_view address) {
   return opens;
 }
 
-void REQUEST_COLLECTOR::beep() {
-  if (record_ != nullptr) record_->beep();
-  add(REQUEST::beep);
+void REQUEST_COLLECTOR::beep(std::string_view reason) {
+  if (record_ != nullptr) record_->beep(reason);
+  add(REQUEST::beep, std::string(reason));
 }
 
 void REQUEST_COLLECTOR::close_window() {

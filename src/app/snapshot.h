@@ -37,7 +37,7 @@ enum class REQUEST {
 
 struct PLATFORM_REQUEST {
   REQUEST kind;
-  std::string text;             // The message, or the address to open.
+  std::string text;  // The message, the address to open, or why a beep.
   CLIPBOARD_CONTENT clipboard;  // What set_clipboard copies.
 };
 
@@ -92,7 +92,7 @@ class REQUEST_COLLECTOR final : public WINDOW_SERVICES {
   void focus_input_line() override;
   void focus_window() override;
   bool open_url(std::string_view address) override;
-  void beep() override;
+  void beep(std::string_view reason) override;
   void close_window() override;
   void set_clipboard(const CLIPBOARD_CONTENT& content) override;
   std::vector<LOG_LINE> log_selection() override;

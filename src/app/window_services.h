@@ -34,8 +34,10 @@ class WINDOW_SERVICES {
   // Opens an address in the default browser; false when no browser could
   // open it.
   virtual bool open_url(std::string_view address) = 0;
-  // The platform's short warning sound, for a key that was not taken.
-  virtual void beep() = 0;
+  // The platform's short warning sound, for a key that was not taken. The
+  // reason says why in words, for a platform without a sound (the page shows
+  // it as a message); empty where the sound says enough (a full line).
+  virtual void beep(std::string_view reason) = 0;
   virtual void close_window() = 0;
   virtual void set_clipboard(const CLIPBOARD_CONTENT& content) = 0;
   // The user's selection in the log, as lines (the first and last possibly

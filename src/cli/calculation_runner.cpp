@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 
+#include "app/number_characters.h"
 #include "app/text_routines.h"
 #include "guided/mode_table.h"
 #include "harness/json_writer.h"
@@ -68,11 +69,14 @@ std::string menu_path(const MODE_ROW& row) {
 }
 
 // What is wrong with a value, if anything. The whole argument must be a
-// decimal number: in the window the keypad cannot type anything else, and a
-// typo such as "17O" must not silently become 17.
-std::optional<std::string> value_error(std::string_view text,
+// decimal number, its characters read as typed ones are ("١٧٠" is 170): in
+// the window the keypad cannot type anything else, and a typo such as "17O"
+// must not silently become 17.
+std::optional<std::string> value_error(std::string_view argument,
                                        const std::string& prompt) {
-  const std::string named = quoted(text) + " (" + prompt + ")";
+  const std::string named = quoted(argument) + " (" + prompt + ")";
+  const std::string ascii = number_text_in_ascii(argument);
+  const std::string_view text = ascii;
   const std::string expected =
       ": a value is a decimal number such as 170, 12.5 or 1e3";
   if (text.empty()) return "the value for " + prompt + " is empty" + expected;
@@ -196,10 +200,12 @@ TOOL_OUTPUT run_calculation(std::string_view slug,
   if (values.size() != input_count(*row)) {
     return usage_error(wrong_count_message(*row, values.size()));
   }
+  std::vector<std::string> ascii_values;
   for (std::size_t i = 0; i < values.size(); ++i) {
     if (const auto error = value_error(values[i], prompt_text(*row, i))) {
       return usage_error(*error);
     }
+    ascii_values.push_back(number_text_in_ascii(values[i]));
   }
 
   HEADLESS_CALCULATOR terminal(base_url);
@@ -211,7 +217,7 @@ TOOL_OUTPUT run_calculation(std::string_view slug,
   for (std::size_t i = 0; i < values.size(); ++i) {
     // A leading "+" is a decimal number's sign on a command line; the input
     // line never holds one.
-    const std::string_view value = values[i];
+    const std::string_view value = ascii_values[i];
     terminal.window.set_input_line(
         std::string(value.starts_with('+') ? value.substr(1) : value));
     application.on_command(one_shot ? row->menu_130_command
@@ -238,7 +244,7 @@ TOOL_OUTPUT run_calculation(std::string_view slug,
       }
       break;
     case CALCULATION_OUTPUT::json:
-      answer = printed(calculation_json(*row, values, terminal));
+      answer = printed(calculation_json(*row, ascii_values, terminal));
       break;
     case CALCULATION_OUTPUT::log:
       answer = printed(plain_log(terminal.window.log_control()));

@@ -74,9 +74,10 @@ std::optional<std::string> body_mass_index_caution(
                 : "was the height entered in centimetres, or the weight in "
                   "kilograms?";
   }
-  // Rounded, so that it does not compete with a result of its own mode.
-  return "The body mass index of these entries (about " +
-         format_number(std::round(*bmi)) + ") is far " +
+  // Rounded, so that it does not compete with a result of its own mode; a
+  // value beyond the range of numbers is said in words only.
+  return "The body mass index of these entries" +
+         number_in_text(" (about ", std::round(*bmi), ")") + " is far " +
          (high ? "above" : "below") + " the usual range (12 to 70): " + slip;
 }
 

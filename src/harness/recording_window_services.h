@@ -56,6 +56,7 @@ class RECORDING_WINDOW_SERVICES : public WINDOW_SERVICES {
   std::vector<LOG_LINE> selection;  // What log_selection() answers.
   bool url_opens = true;            // What open_url() answers.
   std::size_t beep_count = 0;
+  RECENT_TEXTS beep_reasons;  // The beeps that said why.
   int input_line_focus_count = 0;
   int window_focus_count = 0;
   int whole_log_selections = 0;
@@ -69,7 +70,10 @@ class RECORDING_WINDOW_SERVICES : public WINDOW_SERVICES {
     opened_urls.add(address);
     return url_opens;
   }
-  void beep() override { ++beep_count; }
+  void beep(std::string_view reason) override {
+    ++beep_count;
+    if (!reason.empty()) beep_reasons.add(reason);
+  }
   void close_window() override { closed = true; }
   void set_clipboard(const CLIPBOARD_CONTENT& content) override {
     clipboard = content;

@@ -84,6 +84,9 @@ void write_request(JSON_WRITER& json, const PLATFORM_REQUEST& request) {
     case REQUEST::show_message:
       json.key("text").string(request.text);
       break;
+    case REQUEST::beep:
+      if (!request.text.empty()) json.key("reason").string(request.text);
+      break;
     case REQUEST::open_url:
       json.key("address").string(percent_encoded(request.text));
       break;

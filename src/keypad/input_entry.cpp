@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "app/fixed_texts.h"
+#include "app/number_characters.h"
 #include "app/text_routines.h"
 
 namespace {
@@ -172,8 +173,16 @@ void INPUT_ENTRY::back() {
 }
 
 std::optional<std::string> INPUT_ENTRY::paste(std::string_view text) {
-  if (auto message = ambiguous_paste(text)) return message;
-  const std::optional<std::string> number = pasted_number(text);
+  // Longer than any number the line takes: refused whole, and unread. The
+  // message depends on the text's first bytes only (quoted_text cuts it), so
+  // that a front end may hand over just the first longest_paste + 1 bytes.
+  if (text.size() > longest_paste ||
+      trimmed(number_text_in_ascii(text)).size() > longest_input_line) {
+    return quoted_text(text) + std::string(fixed_text::paste_too_long_text);
+  }
+  const std::string ascii = number_text_in_ascii(text);
+  if (auto message = ambiguous_paste(ascii)) return message;
+  const std::optional<std::string> number = pasted_number(ascii);
   if (!number) {
     const bool blank = trimmed(text).empty();
     return blank ? std::string(fixed_text::nothing_to_paste_text)

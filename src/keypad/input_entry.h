@@ -14,6 +14,13 @@
 
 // The input line takes at most this many characters by typing or pasting.
 inline constexpr std::size_t longest_input_line = 64;
+// A paste of more bytes is refused unread: the longest number the line
+// takes is 64 characters of at most 4 bytes each in UTF-8 (the mathematical
+// digits, U+1D7CE on), 256 bytes, and a paste may bring blanks around it
+// (a spreadsheet cell's line break, an indent). No text the line or a
+// guided entry could take is longer, so a front end may refuse a longer
+// paste before it reaches the core (the page does, to keep its memory).
+inline constexpr std::size_t longest_paste = 1024;
 
 // What became of a typed key.
 enum class TYPED { taken, ignored, refused };  // refused: with a beep.
@@ -38,7 +45,8 @@ class INPUT_ENTRY {
   TYPED type_point();
   // BACK on a line that is not empty.
   void back();
-  // A paste: a number replaces the line as a new number, as if typed. Any
+  // A paste: a number replaces the line as a new number, as if typed, its
+  // characters read as typed ones are (number_character: "١٧٠" is 170). Any
   // other text leaves the line and gives the message that refuses it.
   std::optional<std::string> paste(std::string_view text);
 

@@ -100,6 +100,15 @@ std::string shortest_round_trip(double value) {
 #endif
 }
 
+std::string number_in_text(std::string_view before, double value,
+                           std::string_view after) {
+  if (!std::isfinite(value)) return {};
+  std::string text(before);
+  text += format_number(value);
+  text += after;
+  return text;
+}
+
 std::string format_integer(int value) {
   return std::to_string(value);
 }

@@ -19,6 +19,14 @@ std::string format_number(double value);
 // to the decimals a clinician reads ("2.40" mmol/L).
 std::string format_decimals(double value, int decimals);
 
+// A value inside a text for people (a caution, a note, a message): before,
+// the value as format_number writes it, then after; nothing at all for a
+// value that is not finite, which has no digits to show, so that the text
+// around it says what it is in words ("far above the usual range") and
+// never shows "inf" or "nan".
+std::string number_in_text(std::string_view before, double value,
+                           std::string_view after);
+
 // The shortest text that reads back as the same double, as
 // std::to_chars(first, last, value) writes it: the fixed form ("0.5", "1000")
 // or the exponent form ("1e+05"), whichever is shorter, the fixed form when

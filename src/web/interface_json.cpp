@@ -2,6 +2,7 @@
 #include "web/interface_json.h"
 
 #include "harness/json_writer.h"
+#include "keypad/input_entry.h"
 #include "resources/dialog_template.h"
 #include "resources/menus.h"
 
@@ -74,7 +75,9 @@ std::string interface_json() {
       .key("height")
       .integer(dialog.height)
       .key("font_points")
-      .integer(dialog.font_points);
+      .integer(dialog.font_points)
+      .key("longest_paste")
+      .integer(static_cast<long long>(longest_paste));
   json.key("fonts")
       .begin_object(JSON_LAYOUT::one_line)
       .key("face")

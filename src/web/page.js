@@ -209,10 +209,18 @@
     if (!snapshot?.default_handling) event.preventDefault();
   }
 
+  // A paste longer than any number the input line takes (ui.longest_paste
+  // bytes of UTF-8) is refused by the core unread. Only its first
+  // longest_paste + 1 UTF-16 units cross into the core's heap: they are at
+  // least as many bytes, so the core refuses them with the message it gives
+  // the whole paste, and its memory (which never shrinks) stays as small as
+  // before, whatever was pasted.
   function window_paste(event) {
     if (!core || $("message").open || menus.is_open()) return;
     event.preventDefault();
-    const text = event.clipboardData.getData("text/plain");
+    const pasted = event.clipboardData.getData("text/plain");
+    const text = pasted.length > ui.longest_paste ?
+        pasted.slice(0, ui.longest_paste + 1) : pasted;
     in_core((c) => c.paste(text), true);
   }
 
@@ -306,8 +314,12 @@
         case "close":
           closing = true;
           break;
-        // The page's focus stays where the user put it ("focus_window"),
-        // and it has no sound ("beep").
+        case "beep":
+          // The page has no sound: a refusal that says why (a typed
+          // character that is no part of a number) is shown as a message.
+          if (request.reason) messages.push(request.reason);
+          break;
+        // The page's focus stays where the user put it ("focus_window").
       }
     }
     if (snapshot.announcement !== undefined) announce(snapshot.announcement);

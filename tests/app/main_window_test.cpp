@@ -96,15 +96,16 @@ TEST(typed_text, decides_what_a_key_does_whatever_its_virtual_key) {
       {"3", virtual_key::numpad_0 + 3, "12", "123", true},
       {".", virtual_key::period, "12", "12.", true},
       {",", 188, "12", "12.", true},  // A German layout's decimal comma.
-      {",", virtual_key::decimal, "12", "12.", true},      // German keypad.
-      {"%", virtual_key::digit_0 + 5, "12", "12", true},   // US Shift+5.
+      {",", virtual_key::decimal, "12", "12.", true},  // German keypad.
+      // Refused with a beep, and no button sees them.
+      {"%", virtual_key::digit_0 + 5, "12", "12", false},  // US Shift+5.
       {"5", virtual_key::digit_0 + 5, "12", "125", true},  // AZERTY Shift+(.
-      {"(", virtual_key::digit_0 + 5, "12", "12", true},   // AZERTY 5 key.
-      {"a", 65, "12", "12", true},
+      {"(", virtual_key::digit_0 + 5, "12", "12", false},  // AZERTY 5 key.
+      {"a", 65, "12", "12", false},
       {" ", virtual_key::space, "12", "12", true},
-      {"\u0665", 0, "12", "12", true},  // A digit of another script.
-      {"+", 107, "12", "12", true},     // Armed: shown after the next digit.
-      {"=", 187, "5 + 3", "8", false},  // ENTER, never a button.
+      {"\u0665", 0, "12", "125", true},  // A digit of another script.
+      {"+", 107, "12", "12", true},      // Armed: shown after the next digit.
+      {"=", 187, "5 + 3", "8", false},   // ENTER, never a button.
       {"\u00f7", 0, "8", "8", true},
   };
   for (const auto& k : cases) {
@@ -166,7 +167,8 @@ TEST(typed_text, keys_without_printable_text_use_the_keyboard_map) {
 TEST(typed_text, says_which_keys_act_on_the_calculator) {
   EXPECT_TRUE(key_acts_on_calculator(0, "5"));
   EXPECT_TRUE(key_acts_on_calculator(0, ","));
-  EXPECT_FALSE(key_acts_on_calculator(virtual_key::digit_0 + 5, "%"));
+  // "%" is no part of a number: the calculator refuses it with a beep.
+  EXPECT_TRUE(key_acts_on_calculator(virtual_key::digit_0 + 5, "%"));
   EXPECT_FALSE(key_acts_on_calculator(virtual_key::space, " "));
   EXPECT_TRUE(key_acts_on_calculator(virtual_key::back, "\b"));
   EXPECT_TRUE(key_acts_on_calculator(virtual_key::digit_0, ""));

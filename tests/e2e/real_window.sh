@@ -164,6 +164,29 @@ sleep 0.3
 menu_bar_item 1; choose Down Return                   # EDIT > Copy Result Only
 check "German decimal comma" "70.5" "$(xclip -o -selection clipboard)"
 
+# An Arabic layout types Arabic-Indic digits and the Arabic decimal separator
+# (AltGr+K): 17٫5 is 17.5, never 175. A letter of the layout is refused with
+# a beep and leaves the number as it was.
+setxkbmap -display "$DISPLAY" ara -variant digits
+sleep 0.3
+xdotool key End
+xdotool key --delay 80 Arabic_1 Arabic_7 U066B Arabic_5 Arabic_zain
+setxkbmap -display "$DISPLAY" us
+sleep 0.3
+menu_bar_item 1; choose Down Return                   # EDIT > Copy Result Only
+check "Arabic digits and decimal separator" "17.5" "$(xclip -o -selection clipboard)"
+
+# A Persian layout types Persian digits, and its keypad's decimal key (with
+# Num Lock on) the Arabic decimal separator: ۷۰٫۵ is 70.5.
+setxkbmap -display "$DISPLAY" ir -variant pes_keypad
+sleep 0.3
+xdotool key End
+xdotool key --delay 80 Farsi_7 Farsi_0 U066B Farsi_5
+setxkbmap -display "$DISPLAY" us
+sleep 0.3
+menu_bar_item 1; choose Down Return                   # EDIT > Copy Result Only
+check "Persian digits and decimal separator" "70.5" "$(xclip -o -selection clipboard)"
+
 # Paste: Ctrl+V from the clipboard, a middle click on the input line from the
 # primary selection.
 xdotool key End

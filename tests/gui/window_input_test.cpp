@@ -564,7 +564,7 @@ void WINDOW_INPUT_TEST::typed_text_decides_on_us_and_german_layouts() {
         {Qt::Key_4, "4", keypad},
         {Qt::Key_Enter, "\r", keypad}},
        u"4"_s},
-      {"US Shift+5 types %, which does nothing",
+      {"US Shift+5 types %, refused with a beep",
        {{Qt::Key_1, "1"}, {Qt::Key_Percent, "%", shift}},
        u"1"_s},
       {"German = is Shift+0 and is ENTER",

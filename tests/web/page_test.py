@@ -303,6 +303,41 @@ class PAGE_TEST(unittest.TestCase):
         self.assertEqual(self.page.input_line(), "42")
         self.assertIsNone(self.page.script("return quelm_page.restarts"))
 
+    def test_a_paste_of_fifty_megabytes_leaves_the_memory_as_it_was(self):
+        # The core's memory never shrinks: a paste longer than any number
+        # the input line takes is refused before it enters the core's heap
+        # (it once grew the memory from 16 MB to 55 MB for the life of the
+        # page), with the message the core gives every long paste.
+        memory = "return quelm_page.in_core((m) => m.HEAP8.buffer.byteLength)"
+        before = self.page.script(memory)
+        self.page.script("""
+            const data = new DataTransfer();
+            data.setData("text/plain", "7".repeat(50 * 1024 * 1024));
+            document.dispatchEvent(new ClipboardEvent(
+                "paste", {clipboardData: data, bubbles: true}));""")
+        self.wait_for_message()
+        after = self.page.script(memory)
+        self.assertEqual(self.page.messages, [
+            '"' + "7" * 60 + '..." was not pasted: it is longer than any '
+            "number the input line takes (64 characters)."])
+        self.assertLessEqual(after - before, 4 * 1024 * 1024,
+                             f"{before} bytes before, {after} after")
+        self.assertEqual(self.page.input_line(), "")
+
+    def test_characters_count_by_what_they_mean(self):
+        # Arabic-Indic digits and the Arabic decimal separator type 17.5,
+        # never 175; a character that is no part of a number is refused
+        # with a message (the page has no sound), never dropped silently.
+        for text in ("\u0661", "\u0667", "\u066b", "\u0665"):
+            self.page.key(0, text)
+        self.assertEqual(self.page.input_line(), "17.5")
+        self.page.key(0, "\u066c")
+        self.wait_for_message()
+        self.assertEqual(self.page.messages, [
+            '"\u066c" was not typed: it is no digit, decimal point or '
+            "operator."])
+        self.assertEqual(self.page.input_line(), "17.5")
+
     def test_a_trap_in_the_core_restarts_it_with_a_message(self):
         self.run_keys("7 +")
         # Text at an address far outside the core's memory: a trap.

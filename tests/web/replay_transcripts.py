@@ -159,6 +159,10 @@ def relative(addresses, *bases):
     return result
 
 
+# How the core's message for a refused typed character ends.
+REFUSED_TYPED = " was not typed: it is no digit, decimal point or operator."
+
+
 def compare(page, expected, source_site):
     """The differences between the page and quelm-calc's state."""
     problems = []
@@ -194,9 +198,16 @@ def compare(page, expected, source_site):
                             expected.get("accumulator")):
         problems.append(f"accumulator {state.get('accumulator')!r}, "
                         f"expected {expected.get('accumulator')!r}")
-    if page.messages != expected["messages"]:
-        problems.append(f"message boxes {page.messages!r}, "
+    # A refused character beeps in quelm-calc and the window; the page,
+    # without a sound, shows why in a message box of its own.
+    refused = [text for text in page.messages if text.endswith(REFUSED_TYPED)]
+    boxes = [text for text in page.messages if not text.endswith(REFUSED_TYPED)]
+    if boxes != expected["messages"]:
+        problems.append(f"message boxes {boxes!r}, "
                         f"expected {expected['messages']!r}")
+    if len(refused) > expected.get("beeps", 0):
+        problems.append(f"{len(refused)} refused characters shown, "
+                        f"{expected.get('beeps', 0)} beeps expected")
     page_base = page.url.rsplit("/", 1)[0] + "/"
     if relative(state["opened_urls"], page_base) != \
             relative(expected["opened_urls"], *source_site):
