@@ -280,8 +280,9 @@ double excretion(KIDNEY_RISK_CALCULATION calculation, LAB_UNITS units,
       units);
   const double value = record.fractional_excretion;
   const std::string_view name = sodium ? "FENa" : "FEUrea";
-  // The kidney excretes at most what it filters.
-  if (value > 100.0) {
+  // The kidney excretes at most what it filters. A value that is not finite
+  // is the engine's own "no finite value".
+  if (std::isfinite(value) && value > 100.0) {
     context.no_result =
         std::string(name) + " " + format_number(value) +
         " % is above 100 %, more than the kidney filters: were the serum and "
