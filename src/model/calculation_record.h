@@ -106,11 +106,11 @@ struct CALCULATION_RECORD {
   double serum_albumin = 0.0;              // g/dL or g/L.
   double corrected_calcium = 0.0;          // Payne.
   double corrected_calcium_variant = 0.0;  // 0.8 or 0.02 factor.
-  double previous_gfr = 0.0;       // mL/min/1.73 m², the earlier test.
-  double current_gfr = 0.0;        // mL/min/1.73 m², the later test.
-  double therapy_started = 0.0;    // 1.0 no, 2.0 yes (RAS, SGLT2, MRA).
-  double previous_acr = 0.0;       // In the unit of the mode; 0 not measured.
-  double current_acr = 0.0;        // In the unit of the mode; 0 not measured.
+  double previous_gfr = 0.0;               // mL/min/1.73 m², the earlier test.
+  double current_gfr = 0.0;                // mL/min/1.73 m², the later test.
+  double therapy_started = 0.0;            // 1.0 no, 2.0 yes (RAS, SGLT2, MRA).
+  double previous_acr = 0.0;        // In the unit of the mode; 0 not measured.
+  double current_acr = 0.0;         // In the unit of the mode; 0 not measured.
   double gfr_change_percent = 0.0;  // (current − previous) ÷ previous × 100.
   double acr_ratio = 0.0;           // Current ÷ previous.
   std::string result_text;  // The bare result number, for the input line.
