@@ -47,15 +47,20 @@ bool holds(const GFR_STAGE& stage, double gfr) {
 
 // The factors are applied in the order of the equation, so that every mode
 // agrees to the last bit with the same evaluation elsewhere.
+double mdrd_gfr(const MDRD_COEFFICIENTS& race, SEX sex, double scr_mg_dl,
+                double age) {
+  double gfr = std::pow(scr_mg_dl, race.creatinine_exponent) *
+               race.coefficient * std::pow(age, race.age_exponent);
+  if (race.race_factor) gfr *= *race.race_factor;
+  if (sex == SEX::female) gfr *= race.female_factor;
+  return gfr;
+}
+
 double gfr_formula(const GFR_PARAMETERS& row, FORMULA_CONTEXT& context,
                    CALCULATION_RECORD& record) {
-  const MDRD_COEFFICIENTS& race = *row.race;
   const double creatinine =
       record.*row.creatinine.slot / row.creatinine.per_mg_dl;
-  double gfr = std::pow(creatinine, race.creatinine_exponent) *
-               race.coefficient * std::pow(record.age, race.age_exponent);
-  if (race.race_factor) gfr *= *race.race_factor;
-  if (row.sex == SEX::female) gfr *= race.female_factor;
+  const double gfr = mdrd_gfr(*row.race, row.sex, creatinine, record.age);
   record.gfr = gfr;
 
   for (const GFR_STAGE& stage : gfr_stages) {

@@ -29,6 +29,10 @@ inline constexpr MDRD_COEFFICIENTS mdrd_chinese{175.0, -1.234, -0.179,
                                                 std::nullopt, 0.79};
 inline constexpr MDRD_COEFFICIENTS mdrd_other{186.0, -1.154, -0.203,
                                               std::nullopt, 0.742};
+// The four-variable equation re-expressed for IDMS-standardised creatinine
+// (Levey et al., Ann Intern Med 2006), without the race factor.
+inline constexpr MDRD_COEFFICIENTS mdrd_175{175.0, -1.154, -0.203, std::nullopt,
+                                            0.742};
 
 enum class SEX { male, female };
 
@@ -49,6 +53,11 @@ struct GFR_PARAMETERS {
   const MDRD_COEFFICIENTS* race;
   CREATININE_UNIT creatinine;
 };
+
+// The MDRD GFR of the coefficients, creatinine first, then the age, the
+// race factor where the row has one and the female factor.
+double mdrd_gfr(const MDRD_COEFFICIENTS& race, SEX sex, double scr_mg_dl,
+                double age);
 
 // Returns the GFR.
 double gfr_formula(const GFR_PARAMETERS& parameters, FORMULA_CONTEXT& context,

@@ -74,24 +74,10 @@ double jspn_infant_age_factor(double age_months) {
 
 namespace {
 
-// The female reference polynomial is highest at about 173 cm and falls above
-// it: from 175 cm it underestimates, and above 185 cm it falls so steeply
-// (0.534 mg/dL at 185 cm, 0 at about 200 cm) that no eGFR is given.
-constexpr double female_falling_from_cm = 175.0;
-constexpr double female_last_computed_cm = 185.0;
-
-constexpr std::string_view female_falling =
-    "The female reference creatinine polynomial is highest at about 173 cm "
-    "and falls above it: the reference creatinine, and so the eGFR, is "
-    "underestimated.";
 constexpr std::string_view female_not_computed =
     "The female reference creatinine polynomial falls steeply above 185 cm "
     "(0.534 mg/dL at 185 cm, 0 at about 200 cm): no eGFR is given; use CKiD "
     "U25 Creatinine, Children, or a measured GFR.";
-constexpr std::string_view cystatin_c_at_or_below_0 =
-    "The JSN cystatin C equation gives a value of 0 or below for these "
-    "entries (its −8 term exceeds the rest): the GFR is in the kidney failure "
-    "range.";
 
 constexpr double not_computed = std::numeric_limits<double>::quiet_NaN();
 

@@ -9,6 +9,8 @@
 // outside what the equation can give.
 #pragma once
 
+#include <string_view>
+
 #include "formulas/glomerular_filtration_rate.h"
 #include "model/calculation_record.h"
 #include "model/formula_context.h"
@@ -41,6 +43,20 @@ double jsn_cystatin_c(double age, SEX sex, double scys_mg_l);
 double jspn_reference_creatinine(SEX sex, double height_cm);
 double jspn_egfr(double reference_creatinine, double scr_mg_dl);
 double jspn_infant_age_factor(double age_months);
+
+// The female reference polynomial is highest at about 173 cm and falls above
+// it: from 175 cm it underestimates, and above 185 cm it falls so steeply
+// (0.534 mg/dL at 185 cm, 0 at about 200 cm) that no eGFR is given.
+inline constexpr double female_falling_from_cm = 175.0;
+inline constexpr double female_last_computed_cm = 185.0;
+inline constexpr std::string_view female_falling =
+    "The female reference creatinine polynomial is highest at about 173 cm "
+    "and falls above it: the reference creatinine, and so the eGFR, is "
+    "underestimated.";
+inline constexpr std::string_view cystatin_c_at_or_below_0 =
+    "The JSN cystatin C equation gives a value of 0 or below for these "
+    "entries (its −8 term exceeds the rest): the GFR is in the kidney failure "
+    "range.";
 
 // Runs the equation of the row's JAPANESE_KIDNEY_PARAMETERS on the record's
 // inputs, stores the results and writes result_text and report_text.
