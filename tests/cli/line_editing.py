@@ -4,8 +4,8 @@
 earlier line with the Up key and completes a token with Tab; Ctrl+C cancels
 the line being typed and nothing else, marking it after its end; Ctrl+D on
 an empty line ends the session, saying what it leaves unfinished; no other
-key a terminal sends (Ctrl+\\, Ctrl+Z, every control character and escape
-sequence) loses the calculation in progress; and however the session ends
+key a terminal sends (Ctrl+\\, Ctrl+Z under a shell's job control, every
+control character and escape sequence) loses the calculation in progress; and however the session ends
 (Ctrl+D, SIGTERM, SIGHUP), the terminal gets back the modes it had.
 
 usage: line_editing.py QUELM_CALC
@@ -223,6 +223,49 @@ def keys_keep_the_calculation(program):
     return failures
 
 
+def stopped_and_continued(program):
+    """Ctrl+Z under a shell with job control stops the session with the
+    shell's terminal modes back, and fg brings the same line back with the
+    calculation in progress. Without a shell (below, a session leader of its
+    own) the stop is not taken and the session simply goes on."""
+    failures = []
+    pid, fd = pty.fork()
+    if pid == 0:
+        os.environ.update(LC_ALL="C.UTF-8", TERM="xterm", INPUTRC="/dev/null",
+                          PS1="$ ", HISTFILE="/dev/null")
+        os.execv("/bin/bash", ["bash", "--norc", "--noprofile", "-i"])
+    read_until(fd, b"$ ")
+    shell_modes = termios.tcgetattr(fd)
+    os.write(fd, program.encode() + b"\r")
+    read_until(fd, b"quelm> ")
+    os.write(fd, b"bmi-cm-kg 170 enter\r")
+    read_until(fd, b"quelm> ")
+    os.write(fd, b"7")
+    read_until(fd, b"7", 2)
+    os.write(fd, b"\x1a")
+    stopped = read_until(fd, b"$ ")
+    if b"Stopped" not in stopped:
+        failures.append(f"Ctrl+Z did not stop the session: {stopped!r}")
+    # Before the shell's own report (bash turns bracketed paste on for
+    # itself).
+    if termios.tcgetattr(fd) != shell_modes or bracketed_paste_left_on(
+            stopped[:stopped.find(b"[1]+")]):
+        failures.append("Ctrl+Z left the shell the session's modes")
+    os.write(fd, b"fg\r")
+    back = read_until(fd, b"quelm> 7")
+    if not back.endswith(b"quelm> 7"):
+        failures.append(f"fg did not bring the line back: {back!r}")
+    os.write(fd, b"0 enter\r")
+    answer = read_until(fd, b"Method:")
+    if b"24.2215" not in answer:  # 70 kg at 170 cm.
+        failures.append(f"the calculation was lost after fg: {answer!r}")
+    os.write(fd, b"quit\rexit\r")
+    if wait_for_end(pid) is None:
+        failures.append("the shell did not end")
+    os.close(fd)
+    return failures
+
+
 def main():
     pid, fd = pty.fork()
     if pid == 0:
@@ -250,6 +293,7 @@ def main():
     failures += ended_by_signal(sys.argv[1])
     failures += end_of_input_with_a_calculation(sys.argv[1])
     failures += keys_keep_the_calculation(sys.argv[1])
+    failures += stopped_and_continued(sys.argv[1])
     for failure in failures:
         print("FAILED:", failure)
     sys.exit(1 if failures else 0)
