@@ -5,8 +5,9 @@ earlier line with the Up key and completes a token with Tab; Ctrl+C cancels
 the line being typed and nothing else, marking it after its end; Ctrl+D on
 an empty line ends the session, saying what it leaves unfinished; no other
 key a terminal sends (Ctrl+\\, Ctrl+Z under a shell's job control, every
-control character and escape sequence) loses the calculation in progress; and however the session ends
-(Ctrl+D, SIGTERM, SIGHUP), the terminal gets back the modes it had.
+control character and escape sequence) loses the calculation in progress;
+and however the session ends (Ctrl+D, SIGTERM, SIGHUP), the terminal gets
+back the modes it had.
 
 usage: line_editing.py QUELM_CALC
 """
