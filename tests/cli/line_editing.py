@@ -52,7 +52,8 @@ def interrupt_and_end(program):
     os.write(fd, b"\x02\x02")  # The cursor back into the line.
     read_until(fd, b"\x08\x08", 2)
     os.write(fd, b"\x03")
-    answer = read_until(fd, b"quelm> ")
+    # The line is drawn again, prompt and all, before its "^C".
+    answer = read_until(fd, b"^C\r\nquelm> ")
     # "^C" after the line's end, never over the prompt ("^Celm> 99 * 2").
     if b"99 * 2^C\r\n" not in answer or not answer.endswith(b"quelm> "):
         failures.append(f"Ctrl+C did not cancel the line: {answer!r}")
@@ -62,7 +63,7 @@ def interrupt_and_end(program):
         failures.append(f"the session did not go on after Ctrl+C: {answer!r}")
     # Twice in a row, on an empty line too.
     os.write(fd, b"\x03")
-    read_until(fd, b"quelm> ")
+    read_until(fd, b"^C\r\nquelm> ")
     os.write(fd, b"\x04")
     read_until(fd, b"\n", 5)
     ended, status = 0, 0
