@@ -9,6 +9,7 @@
 #include "app/fixed_texts.h"
 #include "app/main_window.h"
 #include "app/text_routines.h"
+#include "guided/announcement.h"
 
 void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::on_digit(int digit) {
   if (entry_.type_digit(digit) == TYPED::refused) services_.beep({});
@@ -53,7 +54,8 @@ void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::show_result(std::string text) {
 
 void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::announce(std::string text) {
   if (text.empty()) return;
-  announcement_ = std::move(text);
+  // A result that is not finite is said in words, never spelt out.
+  announcement_ = spoken_number(std::move(text));
   ++announcement_count_;
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/interactive.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <readline/history.h>
 #include <readline/readline.h>
 #include <unistd.h>
@@ -77,6 +79,19 @@ TOOL_OUTPUT answer_line(HEADLESS_CALCULATOR& terminal,
   return answer;
 }
 
+// What the end of the session says of a calculation that waits for an
+// entry: nothing when none waits.
+std::string left_calculation_text(const HEADLESS_CALCULATOR& terminal) {
+  if (terminal.window.step() == idle_step) return {};
+  const MODE_ROW* row = find_mode(terminal.window.mode());
+  const std::string title =
+      row != nullptr ? std::string(trimmed(row->title)) : "";
+  return wrapped("quelm-calc: the calculation in progress, " + title +
+                     ", is left unfinished; its entries are gone.",
+                 terminal_width) +
+         "\n";
+}
+
 // The words that Tab completes in the session: the tokens, the slugs and the
 // session's own commands.
 const std::vector<std::string>& session_words() {
@@ -101,23 +116,79 @@ char* next_completion(const char* start, int state) {
   return nullptr;
 }
 
-// Ctrl+C cancels the line being typed, as in a shell: SIGINT interrupts
-// the wait for a key, the key reader then hands readline Ctrl+C's own
-// character, and that key ends the line as cancelled. Readline itself
-// catches no signal, so the session's state and log stay as they were.
+// Signals while a line is read. Readline catches none itself: its own
+// handling of Ctrl+C would empty the line and go on reading, where the session
+// ends the line as cancelled. Each handler only notes its signal and wakes
+// the key reader through a pipe (no signal can then slip in between a check
+// and the wait for a key), and the key reader acts on it as readline would:
+// - Ctrl+C (SIGINT) hands readline Ctrl+C's own character, which ends the
+//   line as cancelled; the session's state and log stay as they were.
+// - SIGTERM and SIGHUP (a terminal window closed) end the session: the
+//   terminal gets back the modes it had before the line was read (echo, line
+//   editing, no bracketed paste), then the signal takes its default course.
+// - Ctrl+Z (SIGTSTP) stops the session the same way, and on its return the
+//   terminal is set up again and the line drawn again, as it was.
+// - Ctrl+\ (SIGQUIT) is ignored while a line is read, as shells do, so that
+//   it cannot end the session with a calculation in progress.
 volatile std::sig_atomic_t interrupted = 0;
+volatile std::sig_atomic_t caught_signal = 0;
+int wake_pipe[2] = {-1, -1};
 bool line_cancelled = false;
 constexpr int cancel_key = 3;  // Ctrl+C.
 
-extern "C" void on_interrupt(int) {
-  interrupted = 1;
+extern "C" void on_signal(int number) {
+  const int saved_errno = errno;
+  if (number == SIGINT) {
+    interrupted = 1;
+  } else {
+    caught_signal = number;
+  }
+  const char wake = 0;
+  [[maybe_unused]] const ssize_t written = ::write(wake_pipe[1], &wake, 1);
+  errno = saved_errno;
+}
+
+void catch_signal(int number) {
+  struct sigaction action {};
+  action.sa_handler = on_signal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = 0;  // No restart: the wait for a key must end.
+  sigaction(number, &action, nullptr);
+}
+
+// The signal's default course with readline's terminal modes undone: the
+// session ends (SIGTERM, SIGHUP) or stops until it is continued (SIGTSTP).
+void take_default_course(int number) {
+  rl_cleanup_after_signal();
+  std::signal(number, SIG_DFL);
+  std::raise(number);
+  // Only a stop comes back here.
+  catch_signal(number);
+  rl_reset_after_signal();
+  rl_forced_update_display();
 }
 
 int read_key(FILE* stream) {
   while (true) {
+    if (const int number = caught_signal; number != 0) {
+      caught_signal = 0;
+      take_default_course(number);
+      continue;
+    }
     if (interrupted != 0) {
       interrupted = 0;
       return cancel_key;
+    }
+    pollfd waits[2] = {{fileno(stream), POLLIN, 0}, {wake_pipe[0], POLLIN, 0}};
+    if (::poll(waits, 2, -1) < 0) {
+      if (errno == EINTR) continue;
+      return EOF;
+    }
+    if ((waits[1].revents & POLLIN) != 0) {
+      char drained[16];
+      while (::read(wake_pipe[0], drained, sizeof drained) > 0) {
+      }
+      continue;
     }
     unsigned char key = 0;
     const ssize_t count = ::read(fileno(stream), &key, 1);
@@ -126,11 +197,36 @@ int read_key(FILE* stream) {
   }
 }
 
+// The typed text stays in sight, marked "^C" after its end as a shell marks
+// it: drawn while readline still holds the terminal, since giving it back
+// (bracketed paste off) returns the cursor to the start of the row.
 int cancel_line(int, int) {
   line_cancelled = true;
+  rl_point = rl_end;
+  rl_redisplay();
+  std::fputs("^C", rl_outstream);
+  std::fflush(rl_outstream);
   rl_done = 1;
   return 0;
 }
+
+// Ctrl+\ is ignored for as long as a line is read; afterwards SIGQUIT has
+// the course it had before.
+class QUIT_IGNORED {
+ public:
+  QUIT_IGNORED() {
+    struct sigaction ignored {};
+    ignored.sa_handler = SIG_IGN;
+    sigemptyset(&ignored.sa_mask);
+    sigaction(SIGQUIT, &ignored, &before_);
+  }
+  ~QUIT_IGNORED() { sigaction(SIGQUIT, &before_, nullptr); }
+  QUIT_IGNORED(const QUIT_IGNORED&) = delete;
+  QUIT_IGNORED& operator=(const QUIT_IGNORED&) = delete;
+
+ private:
+  struct sigaction before_ {};
+};
 
 // One line of the session: with line editing, history and completion when
 // both ends are a terminal; otherwise (the output is a pipe or a file) as
@@ -145,11 +241,12 @@ class LINE_READER {
     rl_catch_signals = 0;
     rl_getc_function = read_key;
     rl_bind_key(cancel_key, cancel_line);
-    struct sigaction action {};
-    action.sa_handler = on_interrupt;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = 0;  // No restart: the wait for a key must end.
-    sigaction(SIGINT, &action, nullptr);
+    // Without the pipe a signal still ends the wait for a key, unless it
+    // comes just before it.
+    if (::pipe2(wake_pipe, O_CLOEXEC | O_NONBLOCK) != 0) wake_pipe[0] = -1;
+    for (const int number : {SIGINT, SIGTERM, SIGHUP, SIGTSTP}) {
+      catch_signal(number);
+    }
   }
 
   // The next line, or nothing at the end of the input; bad is set when the
@@ -159,12 +256,11 @@ class LINE_READER {
     cancelled = false;
     if (editing_) {
       line_cancelled = false;
-      const std::unique_ptr<char, decltype(&std::free)> typed(
-          readline(std::string(prompt).c_str()), &std::free);
+      const std::unique_ptr<char, decltype(&std::free)> typed(read_line(),
+                                                              &std::free);
       if (line_cancelled) {
         cancelled = true;
-        // The typed text stays in sight, marked as a shell marks it.
-        write_all(STDOUT_FILENO, "^C\n");
+        write_all(STDOUT_FILENO, "\n");
         return std::string();
       }
       if (!typed) return std::nullopt;
@@ -185,6 +281,11 @@ class LINE_READER {
   }
 
  private:
+  static char* read_line() {
+    const QUIT_IGNORED quit_ignored;
+    return readline(std::string(prompt).c_str());
+  }
+
   const bool editing_;
 };
 
@@ -207,9 +308,11 @@ int run_interactive(HEADLESS_CALCULATOR& terminal) {
         return exit_status::usage;
       }
       if (bad) return exit_status::output_failed;
-      // The end of the input ends the session, on a line of its own.
-      return write_all(STDOUT_FILENO, "\n") ? exit_status::done
-                                            : exit_status::output_failed;
+      // The end of the input (Ctrl+D) ends the session, on a line of its
+      // own, and says what it leaves unfinished.
+      if (!write_all(STDOUT_FILENO, "\n")) return exit_status::output_failed;
+      write_all(STDERR_FILENO, left_calculation_text(terminal));
+      return exit_status::done;
     }
     const std::string& line = *typed;
     const std::string_view word = trimmed(line);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formulas/unit_conversions.h"
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -15,26 +17,40 @@ bool is_molar(OPERATION operation) {
 
 }  // namespace
 
+// Each conversion multiplies and divides once. Multiplying first keeps the
+// usual rounding; where that product alone is too large for a double, the
+// division comes first, so that only an answer too large overflows
+// (1e307 µmol/L of creatinine is 1.13e305 mg/dL, though 1e307 × 113.118 is
+// beyond any double). Both factors of a molar conversion are at least 1, so
+// dividing first never loses an answer to underflow.
 double convert(const CONVERSION_PARAMETERS& row, double x,
                double molecular_weight) {
   if (row.fixed_molecular_weight)
     molecular_weight = *row.fixed_molecular_weight;
+  const auto times_then_over = [x](double times, double over) {
+    const double product = x * times;
+    return std::isinf(product) && !std::isinf(x) ? x / over * times
+                                                 : product / over;
+  };
   switch (row.operation) {
     case OPERATION::times_factor:
       return x * row.factor;
     case OPERATION::over_factor:
       return x / row.factor;
     case OPERATION::to_molar:
-      return x * row.factor / molecular_weight;
+      return times_then_over(row.factor, molecular_weight);
     case OPERATION::from_molar:
-      return x * molecular_weight / row.factor;
+      return times_then_over(molecular_weight, row.factor);
   }
   return x;
 }
 
-// Nothing is checked: a molecular weight of 0 gives an infinite or NaN
-// result, shown as it is. The result is not stored in the record.
-double conversion_formula(const CONVERSION_PARAMETERS& row, FORMULA_CONTEXT&,
+// The entries are not checked here: a molecular weight of 0 gives an
+// infinite or NaN result. The result is not stored in the record. An answer
+// too large for a double gives no result, and the reason names the value (and
+// an entered molecular weight) that led to it.
+double conversion_formula(const CONVERSION_PARAMETERS& row,
+                          FORMULA_CONTEXT& context,
                           CALCULATION_RECORD& record) {
   if (row.fixed_molecular_weight) {
     record.molecular_weight = *row.fixed_molecular_weight;
@@ -42,6 +58,17 @@ double conversion_formula(const CONVERSION_PARAMETERS& row, FORMULA_CONTEXT&,
   const double x = record.*row.input;
   const double converted = convert(row, x, record.molecular_weight);
   record.result_text = format_number(converted);
+  if (std::isinf(converted)) {
+    context.no_result = format_number(x) + " " + std::string(row.input_unit);
+    if (is_molar(row.operation) && !row.fixed_molecular_weight) {
+      context.no_result += " at a molecular weight of " +
+                           format_number(record.molecular_weight) + " g/mol";
+    }
+    context.no_result += " is more than " +
+                         format_number(std::numeric_limits<double>::max()) +
+                         " " + std::string(row.result_unit) +
+                         ", the largest number this calculator shows.";
+  }
 
   const std::string& result = record.result_text;
   const bool molar = is_molar(row.operation);

@@ -17,7 +17,8 @@
 inline constexpr double micromolar_scale = 10000.0;
 inline constexpr double millimolar_scale = 10.0;
 
-// How the result R follows from the input x, left to right. The molar
+// How the result R follows from the input x, left to right unless the first
+// product alone overflows (then the division comes first). The molar
 // conversions take the molecular weight MW from the record; IEEE products
 // commute, so x × MW is the same number as MW × x.
 enum class OPERATION {
@@ -47,6 +48,7 @@ struct CONVERSION_PARAMETERS {
 double convert(const CONVERSION_PARAMETERS& conversion, double x,
                double molecular_weight);
 
-// Returns the converted value.
+// Returns the converted value; an answer too large for a double is no
+// result, with the reason in the context.
 double conversion_formula(const CONVERSION_PARAMETERS& parameters,
                           FORMULA_CONTEXT& context, CALCULATION_RECORD& record);

@@ -56,6 +56,13 @@ void add_sentence(std::string& text, std::string_view sentence) {
 
 }  // namespace
 
+std::string spoken_number(std::string text) {
+  if (text == "inf") return "infinity";
+  if (text == "-inf") return "minus infinity";
+  if (text == "nan" || text == "-nan") return "not a number";
+  return text;
+}
+
 std::string report_announcement(const LOG_CONTROL& log,
                                 const std::string& result_text,
                                 const std::vector<std::string>& cautions,

@@ -20,3 +20,8 @@ std::string report_announcement(const LOG_CONTROL& log,
 // The text of the first highlighted line (the prompt that waits), trimmed;
 // empty when no line is highlighted.
 std::string highlighted_line(const LOG_CONTROL& log);
+
+// A number as a screen reader should say it: "inf" and "-inf" in words
+// ("infinity", "minus infinity"), "nan" and "-nan" as "not a number", any
+// other text as it is.
+std::string spoken_number(std::string text);

@@ -54,6 +54,7 @@
       key: with_text(call("quelm_key", "string", ["number", "number"])),
       paste: with_text(call("quelm_paste", "string", ["number"])),
       select_log: with_text(call("quelm_select_log", null, ["number", "number"])),
+      calculation_waiting: call("quelm_calculation_waiting", "number", []),
       // For the page's tests.
       state: call("quelm_state", "string", []),
       parse_keys: with_text(call("quelm_parse_keys", "string", ["number"])),
@@ -80,7 +81,7 @@
   }
 
   const restarted_text = "The calculator stopped because of an internal " +
-      "error; it has been restarted.";
+      "error and has been restarted. Everything entered in it is gone.";
 
   function restart_core(error) {
     core = null;
@@ -453,6 +454,24 @@
     core = null;
     page.closed = true;
   }
+
+  // ----- Leaving the page ----------------------------------------------------
+
+  // A reload or a closed tab would drop a calculation that waits for its next
+  // entry: the browser asks first, in its own words (a page cannot choose
+  // them). Nothing waits on a core that is starting or that EXIT closed.
+  window.addEventListener("beforeunload", (event) => {
+    if (!core || page.closed) return;
+    let waiting = false;
+    try {
+      waiting = core.calculation_waiting() === 1;
+    } catch (error) {
+      return;  // A core that traps has lost its calculation already.
+    }
+    if (!waiting) return;
+    event.preventDefault();
+    event.returnValue = "";
+  });
 
   // ----- Start ---------------------------------------------------------------
 

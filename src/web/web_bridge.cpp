@@ -22,6 +22,7 @@
 
 #include "app/log_control.h"
 #include "app/snapshot.h"
+#include "guided/guided_session.h"
 #include "harness/headless_calculator.h"
 #include "harness/json_writer.h"
 #include "harness/key_tokens.h"
@@ -139,6 +140,12 @@ EMSCRIPTEN_KEEPALIVE void quelm_select_log(int first_line, const char* text) {
     if (end == std::string_view::npos) break;
     rest.remove_prefix(end + 1);
   }
+}
+
+// 1 while a guided calculation waits for an entry, which a reload of the
+// page would drop; 0 otherwise.
+EMSCRIPTEN_KEEPALIVE int quelm_calculation_waiting() {
+  return started(__func__).window.step() != idle_step ? 1 : 0;
 }
 
 // The whole state, as `quelm-calc keys --json` prints it, for the page's

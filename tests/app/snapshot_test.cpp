@@ -64,6 +64,11 @@ TEST(snapshot, holds_what_each_event_changed_and_asked) {
       {"1 + 1 =", "5", "5", LOG::unchanged, {}, std::nullopt},
       // The same words as the last announcement are said again.
       {"1 + 1 = 1 + 1", "=", "2", LOG::unchanged, {}, "2"},
+      // A result that is not finite is said in words ("inf" and "-nan" were
+      // read out letter by letter).
+      {"1 / 0", "=", "inf", LOG::unchanged, {}, "infinity"},
+      {"0", "ln", "-inf", LOG::unchanged, {}, "minus infinity"},
+      {"paste:-1", "ln", "-nan", LOG::unchanged, {}, "not a number"},
       {"",
        "bmi-japan-cm-kg",
        "",

@@ -133,4 +133,78 @@ TEST(unit_conversions, zero_molecular_weight_and_negative_values) {
   EXPECT_EQ(record.result_text, "-4.53592");
 }
 
+// Each conversion at the largest six-digit entry whose answer a double holds,
+// and at the next six-digit entry, whose answer it does not (worked in exact
+// arithmetic: the largest double is 1.797693e308). Where the largest double
+// itself converts to a smaller number there is no entry past it. The answer
+// must not be lost to a product on the way that overflows (1e307 µmol/L of
+// creatinine gave no result), and no result must name the value.
+TEST(unit_conversions, the_largest_answers_and_one_past_them) {
+  struct EDGE_CASE {
+    std::string_view slug;
+    RECORD_SLOT input;
+    double value;
+    double molecular_weight;  // Entered in modes 29 and 30 only.
+    const char* result;       // Empty where there is no result.
+    const char* no_result;
+  };
+  const char* const none = "";
+  const EDGE_CASE cases[] = {
+      {"kg-to-lb", &R::mass_kg, 8.15419e307, 0.0, "1.79769e+308", none},
+      {"kg-to-lb", &R::mass_kg, 8.15420e307, 0.0, "",
+       "8.1542e+307 Kilograms is more than 1.79769e+308 Pounds, the largest "
+       "number this calculator shows."},
+      {"in-to-cm", &R::length_in, 7.07753e307, 0.0, "1.79769e+308", none},
+      {"in-to-cm", &R::length_in, 7.07754e307, 0.0, "",
+       "7.07754e+307 Inches is more than 1.79769e+308 Centimeters, the "
+       "largest number this calculator shows."},
+      {"lb-to-kg", &R::mass_lb, 1.79769e308, 0.0, "8.15418e+307", none},
+      {"cm-to-in", &R::length_cm, 1.79769e308, 0.0, "7.07752e+307", none},
+      // The first product of these overflows from 1.8e304 on.
+      {"creatinine-mgdl-to-umol", &R::value_mg_dl, 2.03351e306, 0.0,
+       "1.79769e+308", none},
+      {"creatinine-mgdl-to-umol", &R::value_mg_dl, 2.03352e306, 0.0, "",
+       "2.03352e+306 mg/dL is more than 1.79769e+308 µmol/L, the largest "
+       "number this calculator shows."},
+      {"creatinine-umol-to-mgdl", &R::value_umol_l, 1e307, 0.0, "1.13118e+305",
+       none},
+      {"creatinine-umol-to-mgdl", &R::value_umol_l, 1.79769e308, 0.0,
+       "2.03351e+306", none},
+      {"glucose-mgdl-to-mmol", &R::value_mg_dl, 1.79769e308, 0.0, "9.9783e+306",
+       none},
+      {"glucose-mmol-to-mgdl", &R::value_mmol_l, 9.97831e306, 0.0,
+       "1.79769e+308", none},
+      {"glucose-mmol-to-mgdl", &R::value_mmol_l, 9.97832e306, 0.0, "",
+       "9.97832e+306 mmol/L is more than 1.79769e+308 mg/dL, the largest "
+       "number this calculator shows."},
+      // The entered molecular weight, from 1 to 1e8 g/mol, is named too.
+      {"lab-mgdl-to-umol", &R::value_mg_dl, 1.79769e304, 1.0, "1.79769e+308",
+       none},
+      {"lab-mgdl-to-umol", &R::value_mg_dl, 1.79770e304, 1.0, "",
+       "1.7977e+304 mg/dL at a molecular weight of 1 g/mol is more than "
+       "1.79769e+308 µmol/L, the largest number this calculator shows."},
+      {"lab-mgdl-to-umol", &R::value_mg_dl, 1.79769e308, 1e8, "1.79769e+304",
+       none},
+      {"lab-umol-to-mgdl", &R::value_umol_l, 1.79769e304, 1e8, "1.79769e+308",
+       none},
+      {"lab-umol-to-mgdl", &R::value_umol_l, 1.79770e304, 1e8, "",
+       "1.7977e+304 µmol/L at a molecular weight of 1e+08 g/mol is more than "
+       "1.79769e+308 mg/dL, the largest number this calculator shows."},
+      {"lab-umol-to-mgdl", &R::value_umol_l, 1.79769e308, 1.0, "1.79769e+304",
+       none},
+  };
+  for (const EDGE_CASE& c : cases) {
+    SCOPED_TRACE(std::string(c.slug) + " " + std::to_string(c.value));
+    CALCULATION_RECORD record;
+    record.*c.input = c.value;
+    record.molecular_weight = c.molecular_weight;
+    FORMULA_CONTEXT context;
+    run_formula(c.slug, context, record);
+    EXPECT_EQ(context.no_result, c.no_result);
+    if (*c.result != '\0') {
+      EXPECT_EQ(record.result_text, c.result);
+    }
+  }
+}
+
 }  // namespace

@@ -343,9 +343,10 @@ class PAGE_TEST(unittest.TestCase):
         # Text at an address far outside the core's memory: a trap.
         self.page.script("quelm_page.in_core((m) => m._quelm_paste(0x7ffffff0))")
         self.wait_for_message()
+        # The restart says that the entries are gone, as EXIT's notice does.
         self.assertEqual(self.page.messages, [
-            "The calculator stopped because of an internal error; it has been "
-            "restarted."])
+            "The calculator stopped because of an internal error and has been "
+            "restarted. Everything entered in it is gone."])
         self.assertEqual(self.page.script("return quelm_page.restarts"), 1)
         state = self.page.state()
         self.assertEqual((state["input_line"], state["accumulator"]), ("", None))
@@ -498,6 +499,48 @@ class PAGE_TEST(unittest.TestCase):
               }
             });
             return out;""")
+
+    def test_results_that_are_not_finite_are_said_in_words(self):
+        # The live region read "inf" and "-nan" letter by letter.
+        for tokens, shown, words in (("1 / 0 =", "inf", "infinity"),
+                                     ("0 ln", "-inf", "minus infinity"),
+                                     ("paste:-1 ln", None, "not a number")):
+            with self.subTest(tokens=tokens):
+                self.page.restart()
+                self.run_keys(tokens)
+                if shown:
+                    self.assertEqual(self.page.input_line(), shown)
+                self.assertEqual(self.said(), words)
+
+    def asks_before_leaving(self):
+        """Whether the page asks the browser to ask before it unloads: the
+        browser's own prompt follows a cancelled beforeunload event."""
+        return self.page.script("""
+            const event = new Event('beforeunload', {cancelable: true});
+            window.dispatchEvent(event);
+            return event.defaultPrevented;""")
+
+    def test_asks_before_a_reload_drops_a_calculation(self):
+        # A reload or a closed tab dropped a half-entered calculation
+        # without a word.
+        self.assertFalse(self.asks_before_leaving())
+        self.run_keys("7 + 5")  # Arithmetic is not a calculation in progress.
+        self.assertFalse(self.asks_before_leaving())
+        self.choose("bmi-cm-kg")
+        self.assertTrue(self.asks_before_leaving())
+        self.enter("170")
+        self.assertTrue(self.asks_before_leaving())
+        self.enter("70")  # The result is shown: nothing more to lose.
+        self.assertEqual(self.page.input_line(), "24.2215")
+        self.assertFalse(self.asks_before_leaving())
+        self.choose("bmi-cm-kg")
+        self.run_keys("reset")
+        self.assertFalse(self.asks_before_leaving())
+        # A calculation that EXIT closed is gone already.
+        self.choose("bmi-cm-kg")
+        self.run_keys("exit")
+        self.assertTrue(self.page.closed())
+        self.assertFalse(self.asks_before_leaving())
 
     def test_cautions_are_seen_whole_and_said(self):
         cases = [

@@ -267,6 +267,17 @@ class PHONE_TEST(unittest.TestCase):
                 .map((e) => getComputedStyle(e).touchAction);""")
         self.assertEqual(set(actions), {"manipulation"})
 
+    def test_a_pull_down_never_reloads_the_page(self):
+        # On a phone a pull down at the top reloaded the page, and lost a
+        # calculation in progress (overscroll-behavior-y was "auto"). The
+        # browser's pull-to-refresh follows the scrolling of the page's
+        # root; a page that keeps its overscroll has none.
+        self.phone()
+        self.assertEqual(self.page.script("""
+            return [document.documentElement, document.body].map(
+                (e) => getComputedStyle(e).overscrollBehaviorY);"""),
+            ["contain", "contain"])
+
     def test_long_menu_items_wrap_to_show_their_end(self):
         # The three drug-dosing items differ only in their last words; on a
         # phone and at 200 % zoom on a desktop each is seen whole.
