@@ -281,6 +281,9 @@ double indexed_egfr(const KIDNEY_FUNCTION_PARAMETERS& parameters,
     case KIDNEY_EQUATION::ckid_u25_creatinine:
       return ckid_u25_creatinine(record.age, sex, record.height_cm,
                                  creatinine_in_mg_dl(parameters, record));
+    case KIDNEY_EQUATION::ckd_epi_2009_creatinine:
+      return ckd_epi_2009_creatinine(record.age, sex,
+                                     creatinine_in_mg_dl(parameters, record));
     case KIDNEY_EQUATION::ckd_epi_2021_creatinine:
     case KIDNEY_EQUATION::ckd_epi_2021_not_indexed:
     case KIDNEY_EQUATION::cockcroft_gault_dosing_weights:

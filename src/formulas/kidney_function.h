@@ -23,6 +23,7 @@ enum class KIDNEY_EQUATION {
   ckid_u25_creatinine,
   cockcroft_gault_dosing_weights,
   ckd_epi_2021_not_indexed,
+  ckd_epi_2009_creatinine,
 };
 
 // What differs between the kidney function modes: the equation and the

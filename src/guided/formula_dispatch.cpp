@@ -55,6 +55,12 @@ struct RUN_FORMULA {
   FORMULA_RESULT operator()(const DOSING_AND_FLUIDS_PARAMETERS& p) const {
     return dosing_and_fluids_formula(p, context, record);
   }
+  FORMULA_RESULT operator()(const KIDNEY_WORKBENCH_PARAMETERS& p) const {
+    return kidney_workbench_formula(p, context, record);
+  }
+  FORMULA_RESULT operator()(const KIDNEY_CHANGE_PARAMETERS& p) const {
+    return kidney_change_formula(p, context, record);
+  }
 };
 
 }  // namespace

@@ -82,7 +82,9 @@ std::string no_result_reason(const MODE_ROW& row,
     return "these entries do not give a finite value.";
   }
   if (row.family == MODE_FAMILY::one_shot) return {};
-  if (result < 0.0) return "these entries give a negative value.";
+  if (result < 0.0 && !row.signed_result) {
+    return "these entries give a negative value.";
+  }
   return {};
 }
 

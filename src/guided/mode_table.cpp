@@ -714,6 +714,107 @@ const PROMPT serum_albumin_g_l{
     .plausible =
         PLAUSIBLE_RANGE{{10.0, true, 60.0, true}, far_below, far_above}};
 
+// The UK's equation and the kidney workbench: two popups in the kidney
+// group, after the KDIGO 2024 one and after the children's one.
+constexpr std::string_view uk_popup = "Kidney Function (UK, NICE)";
+constexpr std::string_view workbench_popup = "Kidney Workbench";
+// The workbench asks an age from 2 years, where the GFR categories start;
+// each equation's population decides which of its lines appear.
+const PROMPT age_years_workbench{
+    .text = "Age (Years)",
+    .step_code = 0,
+    .slot = &R::age,
+    .quantity = "Age",
+    .unit = "years",
+    .hard = HARD_LIMIT{{2.0, true, 130.0, true},
+                       "under 2 years: the GFR categories start at 2 years; "
+                       "use a single calculation (Japanese Infants 3 to 23 "
+                       "Months, or CKiD U25 from 1 year).",
+                       "was it entered in months?"}};
+// Cystatin C where 0 means not measured: the rule of serum cystatin C, and 0
+// silent.
+const PROMPT serum_cystatin_c_or_0 = [] {
+  PROMPT prompt = serum_cystatin_c;
+  prompt.text = "Serum Cystatin C (mg/L, 0 = not measured)";
+  prompt.step_code = 56;
+  prompt.hard =
+      HARD_LIMIT{{0.0, true, 20.0, true},
+                 {},
+                 "was it entered in nmol/L? (1 mg/L is about 75 nmol/L)"};
+  prompt.plausible->zero_is_usual = true;
+  return prompt;
+}();
+constexpr std::array<CHOICE, 3> guideline_choices = {{
+    {1.0, 1.0, "KDIGO 2024"},
+    {2.0, 2.0, "NICE/UK"},
+    {3.0, 3.0, "JSN Japan"},
+}};
+const PROMPT select_guideline{
+    .text = "Select Guideline (1:KDIGO 2024 2:NICE/UK 3:JSN Japan)",
+    .step_code = 57,
+    .slot = &R::guideline,
+    .choices = guideline_choices,
+    .message =
+        "Select Guideline By Entering 1, 2 or 3.\r\n(1:KDIGO 2024 "
+        "2:NICE/UK 3:JSN Japan)"};
+// The two eGFRs of a change, each with the rule of an eGFR entered.
+PROMPT egfr_of_test(std::string_view text, int step_code, RECORD_SLOT slot,
+                    std::string_view quantity) {
+  PROMPT prompt = egfr_entered;
+  prompt.text = text;
+  prompt.step_code = step_code;
+  prompt.slot = slot;
+  prompt.quantity = quantity;
+  return prompt;
+}
+constexpr std::array<CHOICE, 2> therapy_choices = {{
+    {1.0, 1.0, "No"},
+    {2.0, 2.0, "Yes"},
+}};
+const PROMPT select_therapy{
+    .text =
+        "Started RAS Inhibitor, SGLT2 Inhibitor or MRA in Between (1:No "
+        "2:Yes)",
+    .step_code = 60,
+    .slot = &R::therapy_started,
+    .choices = therapy_choices,
+    .message = "Select Therapy By Entering 1 or 2.\r\n(1:No 2:Yes)"};
+// The two ACRs of a change: the rule of the ACR in its unit, 0 for not
+// measured.
+std::vector<PROMPT> change_prompts(bool mg_mmol) {
+  const std::string_view unit = mg_mmol ? "mg/mmol" : "mg/g";
+  const PROMPT& acr = mg_mmol ? acr_mg_mmol_kdigo : acr_mg_g_kdigo;
+  const auto of_test = [&](std::string_view text, int step_code,
+                           RECORD_SLOT slot, std::string_view quantity) {
+    PROMPT prompt = acr;
+    prompt.text = text;
+    prompt.step_code = step_code;
+    prompt.slot = slot;
+    prompt.quantity = quantity;
+    prompt.unit = unit;
+    return prompt;
+  };
+  return {
+      egfr_of_test("Previous eGFR (mL/min/1.73m²)", 58, &R::previous_gfr,
+                   "Previous eGFR"),
+      egfr_of_test("Current eGFR (mL/min/1.73m²)", 59, &R::current_gfr,
+                   "Current eGFR"),
+      select_therapy,
+      of_test(mg_mmol ? "Previous Urine Albumin-to-Creatinine Ratio (mg/mmol, "
+                        "0 = not measured)"
+                      : "Previous Urine Albumin-to-Creatinine Ratio (mg/g, 0 = "
+                        "not measured)",
+              mg_mmol ? 63 : 61, &R::previous_acr,
+              "Previous urine albumin-to-creatinine ratio"),
+      of_test(mg_mmol ? "Current Urine Albumin-to-Creatinine Ratio (mg/mmol, "
+                        "0 = not measured)"
+                      : "Current Urine Albumin-to-Creatinine Ratio (mg/g, 0 = "
+                        "not measured)",
+              mg_mmol ? 64 : 62, &R::current_acr,
+              "Current urine albumin-to-creatinine ratio"),
+  };
+}
+
 // How each family computes its result, for the report's last line: the
 // equation and a short citation from the reference page.
 constexpr std::string_view bmi_universal_method =
@@ -808,6 +909,18 @@ constexpr std::string_view ckid_u25_average_method =
 constexpr std::string_view ekfc_cystatin_method =
     "EKFC cystatin C equation (Pottel, N Engl J Med 2023); GFR categories of "
     "KDIGO 2024 (Kidney Int 2024)";
+constexpr std::string_view ckd_epi_2009_method =
+    "CKD-EPI 2009 creatinine equation without the race coefficient (Levey, "
+    "Ann Intern Med 2009), as NICE NG203 recommends; GFR categories of KDIGO "
+    "2024 (Kidney Int 2024)";
+constexpr std::string_view workbench_method =
+    "every eGFR equation valid at this age, each as its own mode computes it; "
+    "preferred estimate by KDIGO 2024 (Kidney Int 2024), NICE NG203 (2021) or "
+    "JSN/JSPN; discordance at 20 % (Fu, J Am Soc Nephrol 2023)";
+constexpr std::string_view change_method =
+    "percent change in eGFR against 20 % (30 % for a fall after starting "
+    "haemodynamically active therapy) and ACR ratio against doubling (KDIGO "
+    "2024 practice points 2.1.3 to 2.1.5, Kidney Int 2024)";
 constexpr std::string_view ckd_risk_method =
     "GFR and albuminuria categories and heat map of KDIGO 2024 (Kidney Int "
     "2024); monitoring frequencies of the KDIGO grid (Levey, Kidney Int 2011)";
@@ -1578,6 +1691,37 @@ std::vector<MODE_ROW> build_mode_table() {
        .slug = "egfr-absolute-cm-kg-mgdl",
        .method = not_indexed_method},
 
+      {.mode = 81,
+       .menu_130_command = 33000,
+       .menu_131_command = 33010,
+       .popups = {uk_popup},
+       .item_text = "CKD-EPI 2009 Creatinine, no Race (mg/dL)",
+       .title = "CKD-EPI 2009 Creatinine without Race Coefficient, NICE/UK "
+                "(Serum Creatinine mg/dL) ",
+       .prompts = {age_years_ckd_epi, select_sex, serum_mg_dl},
+       .marked_lines = {1, 2},
+       .parameters =
+           KIDNEY_FUNCTION_PARAMETERS{KIDNEY_EQUATION::ckd_epi_2009_creatinine,
+                                      creatinine_mg_dl},
+       .result_limits = gfr_limit("eGFR", creatinine_mg_dl),
+       .slug = "egfr-ckd-epi-2009-mgdl",
+       .method = ckd_epi_2009_method},
+      {.mode = 82,
+       .menu_130_command = 33001,
+       .menu_131_command = 33011,
+       .popups = {uk_popup},
+       .item_text = "CKD-EPI 2009 Creatinine, no Race (µmol/L)",
+       .title = "CKD-EPI 2009 Creatinine without Race Coefficient, NICE/UK "
+                "(Serum Creatinine µmol/L) ",
+       .prompts = {age_years_ckd_epi, select_sex, serum_umol_l},
+       .marked_lines = {1, 2},
+       .parameters =
+           KIDNEY_FUNCTION_PARAMETERS{KIDNEY_EQUATION::ckd_epi_2009_creatinine,
+                                      creatinine_umol_l},
+       .result_limits = gfr_limit("eGFR", creatinine_umol_l),
+       .slug = "egfr-ckd-epi-2009-umol",
+       .method = ckd_epi_2009_method},
+
       {.mode = 56,
        .menu_130_command = 32950,
        .menu_131_command = 32975,
@@ -1733,6 +1877,65 @@ std::vector<MODE_ROW> build_mode_table() {
        .result_limits = cystatin_c_limit(),
        .slug = "egfr-ekfc-cys",
        .method = ekfc_cystatin_method},
+
+      {.mode = 83,
+       .menu_130_command = 33002,
+       .menu_131_command = 33012,
+       .popups = {workbench_popup},
+       .item_text = "Every eGFR for One Patient (cm , kg , mg/dL)",
+       .title = "Every eGFR for One Patient, Kidney Workbench (Height : "
+                "centimeters , Weight : kilograms , Serum Creatinine mg/dL) ",
+       .prompts = {age_years_workbench, select_sex, height_cm, weight_kg,
+                   serum_mg_dl, serum_cystatin_c_or_0, select_guideline},
+       .marked_lines = {3, 4},
+       .parameters = KIDNEY_WORKBENCH_PARAMETERS{creatinine_mg_dl},
+       .body_size = BODY_SIZE::centimetres_kilograms,
+       .growth = GROWTH_CHECK{AGE_UNIT::years, true},
+       .result_limits = gfr_limit("eGFR", creatinine_mg_dl),
+       .slug = "egfr-workbench-cm-kg-mgdl",
+       .method = workbench_method},
+      {.mode = 84,
+       .menu_130_command = 33003,
+       .menu_131_command = 33013,
+       .popups = {workbench_popup},
+       .item_text = "Every eGFR for One Patient (cm , kg , µmol/L)",
+       .title = "Every eGFR for One Patient, Kidney Workbench (Height : "
+                "centimeters , Weight : kilograms , Serum Creatinine µmol/L) ",
+       .prompts = {age_years_workbench, select_sex, height_cm, weight_kg,
+                   serum_umol_l, serum_cystatin_c_or_0, select_guideline},
+       .marked_lines = {3, 4},
+       .parameters = KIDNEY_WORKBENCH_PARAMETERS{creatinine_umol_l},
+       .body_size = BODY_SIZE::centimetres_kilograms,
+       .growth = GROWTH_CHECK{AGE_UNIT::years, true},
+       .result_limits = gfr_limit("eGFR", creatinine_umol_l),
+       .slug = "egfr-workbench-cm-kg-umol",
+       .method = workbench_method},
+      {.mode = 85,
+       .menu_130_command = 33004,
+       .menu_131_command = 33014,
+       .popups = {workbench_popup},
+       .item_text = "Change in eGFR and ACR, KDIGO 2024 (ACR mg/g)",
+       .title = "Change in eGFR and Albuminuria, KDIGO 2024 Practice Points "
+                "2.1.3 to 2.1.5 (ACR mg/g) ",
+       .prompts = change_prompts(false),
+       .marked_lines = {2, 5, 8},
+       .parameters = KIDNEY_CHANGE_PARAMETERS{},
+       .signed_result = true,
+       .slug = "egfr-change-acr-mgg",
+       .method = change_method},
+      {.mode = 86,
+       .menu_130_command = 33005,
+       .menu_131_command = 33015,
+       .popups = {workbench_popup},
+       .item_text = "Change in eGFR and ACR, KDIGO 2024 (ACR mg/mmol)",
+       .title = "Change in eGFR and Albuminuria, KDIGO 2024 Practice Points "
+                "2.1.3 to 2.1.5 (ACR mg/mmol) ",
+       .prompts = change_prompts(true),
+       .marked_lines = {2, 5, 8},
+       .parameters = KIDNEY_CHANGE_PARAMETERS{LAB_UNITS::si},
+       .signed_result = true,
+       .slug = "egfr-change-acr-mgmmol",
+       .method = change_method},
 
       {.mode = 66,
        .menu_130_command = 32960,

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The 79 guided calculations as one table of data: for each mode its two
+// The 85 guided calculations as one table of data: for each mode its two
 // menu commands, where it stands in the menus, its texts, how it takes its
 // inputs (prompts with step codes, record slots and choices), the lines
 // marked in its report, its formula and its command-line slug. The rows stand
@@ -24,8 +24,10 @@
 #include "formulas/glomerular_filtration_rate.h"
 #include "formulas/japanese_kidney_function.h"
 #include "formulas/kaup_index.h"
+#include "formulas/kidney_change.h"
 #include "formulas/kidney_function.h"
 #include "formulas/kidney_risk.h"
+#include "formulas/kidney_workbench.h"
 #include "formulas/unit_conversions.h"
 #include "guided/entry_limits.h"
 #include "guided/patient_cautions.h"
@@ -80,7 +82,8 @@ using FAMILY_PARAMETERS =
                  BLOOD_VOLUME_PARAMETERS, BLOOD_LOSS_PARAMETERS,
                  CONVERSION_PARAMETERS, KIDNEY_FUNCTION_PARAMETERS,
                  JAPANESE_KIDNEY_PARAMETERS, CHILD_KIDNEY_PARAMETERS,
-                 KIDNEY_RISK_PARAMETERS, DOSING_AND_FLUIDS_PARAMETERS>;
+                 KIDNEY_RISK_PARAMETERS, DOSING_AND_FLUIDS_PARAMETERS,
+                 KIDNEY_WORKBENCH_PARAMETERS, KIDNEY_CHANGE_PARAMETERS>;
 
 // One row is every fact of one mode. Rows are written whole, with designated
 // initializers, and never changed afterwards; a member left out takes the
@@ -106,6 +109,9 @@ struct MODE_ROW {
   std::vector<int> marked_lines = {};  // Prompt numbers marked at the end.
   std::string_view shortened_title_line = {};  // Replaces the title line.
   FAMILY_PARAMETERS parameters;
+  // The result is a change, which may be negative; every other result of a
+  // prompted calculation is a quantity that cannot be.
+  bool signed_result = false;
   BODY_SIZE body_size = BODY_SIZE::none;
   // The second net: a child's size against its age, the blood-loss patient
   // type against the weight, a note at a body mass index of 30 or more, the

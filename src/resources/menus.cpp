@@ -74,9 +74,9 @@ std::vector<MENU_ITEM> with_mnemonics(std::vector<MENU_ITEM> items) {
 
 }  // namespace
 
-void choose_mnemonics(std::vector<MENU_ITEM>& items) {
-  std::string taken;
+void choose_mnemonics(std::vector<MENU_ITEM>& items, std::string taken) {
   for (MENU_ITEM& item : items) {
+    if (item.mnemonic != std::string::npos) continue;  // Chosen before.
     if (item.kind == MENU_ITEM_KIND::popup) choose_mnemonics(item.items);
     if (item.kind == MENU_ITEM_KIND::separator) continue;
     item.mnemonic = mnemonic_in(item.text, taken);
@@ -109,9 +109,14 @@ const MENU_ITEM& context_menu() {
       mode.items.push_back(std::move(item));
     }
     mode.items.push_back(separator());
-    mode.items.push_back(
-        popup("Unit Conversion", section_items(MENU_SECTION::unit, false)));
-    choose_mnemonics(mode.items);
+    // "Unit Conversion" chooses first, so that it keeps its U whatever
+    // popups the calculations gain before it ("Kidney Function (UK, NICE)").
+    MENU_ITEM units =
+        popup("Unit Conversion", section_items(MENU_SECTION::unit, false));
+    choose_mnemonics(units.items);
+    units.mnemonic = 0;
+    mode.items.push_back(std::move(units));
+    choose_mnemonics(mode.items, "u");
     return mode;
   }();
   return menu;

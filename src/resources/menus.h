@@ -27,8 +27,9 @@ struct MENU_ITEM {
 // The mnemonics of one menu's items, in order: each gets the first ASCII
 // letter that starts a word of its text (after a blank or an opening
 // bracket) and is not yet taken in the menu (upper and lower case are one
-// letter), else the first letter not yet taken anywhere in its text.
-void choose_mnemonics(std::vector<MENU_ITEM>& items);
+// letter), else the first letter not yet taken anywhere in its text. An
+// item that has a mnemonic keeps it; taken holds the letters it has taken.
+void choose_mnemonics(std::vector<MENU_ITEM>& items, std::string taken = {});
 
 // The top-level popups of menu 130: FILE, EDIT, MODE, UNIT, INFORMATION.
 const std::vector<MENU_ITEM>& main_menu();

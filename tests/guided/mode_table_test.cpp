@@ -11,7 +11,7 @@
 #include "app/main_window.h"
 #include "resources/menus.h"
 
-TEST(mode_table, holds_the_79_calculations_once_each) {
+TEST(mode_table, holds_the_85_calculations_once_each) {
   std::set<int> modes;
   std::set<int> commands;
   std::set<std::string_view> slugs;
@@ -22,9 +22,11 @@ TEST(mode_table, holds_the_79_calculations_once_each) {
     EXPECT_TRUE(commands.insert(row.menu_131_command).second);
     EXPECT_TRUE(slugs.insert(row.slug).second);
   }
-  EXPECT_EQ(modes.size(), 79u);
+  // Modes 87 and 88 (the 8-variable KFRE) wait for the confirmation of
+  // their non-North American baselines.
+  EXPECT_EQ(modes.size(), 85u);
   EXPECT_EQ(*modes.begin(), 0);
-  EXPECT_EQ(*modes.rbegin(), 80);
+  EXPECT_EQ(*modes.rbegin(), 86);
   EXPECT_EQ(modes.count(31), 0u);
   EXPECT_EQ(modes.count(32), 0u);
 }
@@ -192,8 +194,10 @@ TEST(menus, calculation_popups_stand_in_their_order) {
       "Disease[32851|32852|32853|]]"
       "-|Kidney Function (KDIGO 2024)[32930|32931|32932|32933|32934|32935|"
       "32936|32937|32938|32939|]"
+      "Kidney Function (UK, NICE)[33000|33001|]"
       "Kidney Function (Japan)[32950|32951|32952|32953|32954|32955|]"
       "Kidney Function, Children[32956|32957|32958|32959|]"
+      "Kidney Workbench[33002|33003|33004|33005|]"
       "CKD Risk and Acute Kidney Injury[32960|32961|32962|32963|32964|32965|"
       "32966|32967|32968|32969|]"
       "Dosing and Fluids[32970|32971|32972|32973|32974|]");
@@ -217,14 +221,16 @@ TEST(menus, right_click_menu_has_the_same_calculations) {
   // The kidney function popups close the MODE section, after a separator.
   EXPECT_NE(text.find("Disease[32813|32814|32815|]]-|Kidney Function (KDIGO "
                       "2024)[32940|32941|32942|32943|32944|32945|32946|32947|"
-                      "32948|32949|]Kidney Function (Japan)[32975|32976|32977|"
+                      "32948|32949|]Kidney Function (UK, NICE)[33010|33011|]"
+                      "Kidney Function (Japan)[32975|32976|32977|"
                       "32978|32979|32980|]Kidney Function, Children[32981|"
-                      "32982|32983|32984|]CKD Risk and Acute Kidney "
+                      "32982|32983|32984|]Kidney Workbench[33012|33013|33014|"
+                      "33015|]CKD Risk and Acute Kidney "
                       "Injury[32985|32986|32987|32988|32989|32990|32991|32992|"
                       "32993|32994|]Dosing and Fluids[32995|32996|32997|32998|"
                       "32999|]-|Unit Conversion["),
             std::string::npos);
-  EXPECT_EQ(menu_commands(menu).size(), 79u);
+  EXPECT_EQ(menu_commands(menu).size(), 85u);
 }
 
 // The mnemonic rule on small menus: each text shown with "&" before its

@@ -413,7 +413,7 @@ TEST(third_net, every_prompt_of_a_quantity_in_a_unit_has_one_rule) {
     for (const PROMPT& prompt : row.prompts) {
       if (prompt.quantity.empty() || !prompt.choices.empty()) continue;
       std::string quantity(prompt.quantity);
-      for (const char* prefix : {"Baseline ", "Current "}) {
+      for (const char* prefix : {"Baseline ", "Current ", "Previous "}) {
         if (quantity.starts_with(prefix)) {
           quantity = quantity.substr(std::string_view(prefix).size());
           quantity[0] = static_cast<char>(std::toupper(quantity[0]));
