@@ -560,6 +560,11 @@ class PAGE_TEST(unittest.TestCase):
              ["170", "70", "1.2", "8.8", "1500", "80", "1000", "12"],
              "drug-dosing", "Adjusted drug dosage for patients 258.419. "
              "Caution: Urine creatinine 8.8 mg/dL"),
+            # The kidney workbench: a child's creatinine in µmol/L typed
+            # into the mg/dL field, cautioned once at the top, the
+            # headline under it.
+            ("egfr-workbench-cm-kg-mgdl", ["2", "1", "88", "12", "18", "0", "1"],
+             "workbench", "Preferred eGFR"),
             # Found in a screenshot: a caution of wide letters, exactly the
             # core's line width, was cut at the log's right edge.
             ("carboplatin-calvert", ["7.5", "140"], "carboplatin",
