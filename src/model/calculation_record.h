@@ -109,9 +109,9 @@ struct CALCULATION_RECORD {
   double previous_gfr = 0.0;               // mL/min/1.73 m², the earlier test.
   double current_gfr = 0.0;                // mL/min/1.73 m², the later test.
   double therapy_started = 0.0;            // 1.0 no, 2.0 yes (RAS, SGLT2, MRA).
-  double previous_acr = 0.0;        // In the unit of the mode; 0 not measured.
-  double current_acr = 0.0;         // In the unit of the mode; 0 not measured.
-  double guideline = 0.0;  // 1.0 KDIGO 2024, 2.0 NICE/UK, 3.0 JSN Japan.
+  double previous_acr = 0.0;  // In the unit of the mode; 0 not measured.
+  double current_acr = 0.0;   // In the unit of the mode; 0 not measured.
+  double guideline = 0.0;     // 1.0 KDIGO 2024, 2.0 NICE/UK, 3.0 JSN Japan.
   double gfr_change_percent = 0.0;  // (current − previous) ÷ previous × 100.
   double acr_ratio = 0.0;           // Current ÷ previous.
   std::string result_text;  // The bare result number, for the input line.
