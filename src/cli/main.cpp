@@ -232,9 +232,6 @@ TOOL_OUTPUT run_command(const COMMAND_LINE& line, const std::string& base_url) {
 int run_program(int argc, char** argv) {
   // A reader that goes away must give a write error to report, not a signal.
   std::signal(SIGPIPE, SIG_IGN);
-  // The user's locale is taken as the desktop window takes it; numbers are
-  // read and written with "." whatever it is.
-  std::setlocale(LC_ALL, "");
 
   const COMMAND_LINE line = read_command_line(argc, argv);
   const std::string base_url =
@@ -247,6 +244,10 @@ int run_program(int argc, char** argv) {
                 "--result\n");
       return exit_status::usage;
     }
+    // The line editor reads the user's characters by the user's locale
+    // (UTF-8 "µ"); numbers are read and written with "." whatever it is. A
+    // one-shot run needs no locale: it stays in the C locale.
+    std::setlocale(LC_ALL, "");
     HEADLESS_CALCULATOR terminal(base_url);
     return run_interactive(terminal);
   }
