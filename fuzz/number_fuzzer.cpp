@@ -18,7 +18,8 @@
 #include <string_view>
 
 #include "app/main_window.h"
-#include "app/text_routines.h"
+#include "model/number_format.h"
+#include "model/text_routines.h"
 
 namespace {
 

@@ -1,14 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The keypad's handlers: digits, the point, BACK, RESET, paste, operators,
-// ENTER and logarithms. Each hands the input line to the machine it concerns
-// and shows what comes back: the input entry edits the line, the arithmetic
-// chain computes, and a guided calculation that waits takes ENTER and BACK.
+// The keypad's handlers: a key (through the keyboard map), digits, the point,
+// BACK, RESET, paste, operators, ENTER and logarithms. Each hands the input
+// line to the machine it concerns and shows what comes back: the input entry
+// edits the line, the arithmetic chain computes, and a guided calculation that
+// waits takes ENTER and BACK.
 #include <cmath>
 #include <optional>
 
-#include "app/fixed_texts.h"
 #include "app/main_window.h"
-#include "app/text_routines.h"
+#include "input/keyboard_map.h"
+#include "keypad/keypad_texts.h"
+#include "model/number_format.h"
+#include "model/text_routines.h"
+
+bool QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::on_key_down(int key,
+                                                       std::string_view text) {
+  const std::optional<ACTION> action = key_action(key, text);
+  if (!action) return true;
+  perform(*action);
+  return followed_by_default_handling(*action);
+}
 
 void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::on_digit(int digit) {
   if (entry_.type_digit(digit) == TYPED::refused) services_.beep();

@@ -14,11 +14,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/action_table.h"
-#include "app/log_control.h"
-#include "app/output_log.h"
-#include "app/window_services.h"
+#include "display/log_control.h"
+#include "display/window_services.h"
 #include "guided/guided_session.h"
+#include "guided/output_log.h"
+#include "input/action_table.h"
 #include "keypad/arithmetic_chain.h"
 #include "keypad/input_entry.h"
 #include "model/calculation_record.h"

@@ -47,15 +47,15 @@ bool holds(const GFR_STAGE& stage, double gfr) {
 
 // The factors are applied in the order of the equation, so that every mode
 // agrees to the last bit with the same evaluation elsewhere.
-double gfr_formula(const GFR_PARAMETERS& row, FORMULA_CONTEXT& context,
+double gfr_formula(const GFR_PARAMETERS& parameters, FORMULA_CONTEXT& context,
                    CALCULATION_RECORD& record) {
-  const MDRD_COEFFICIENTS& race = *row.race;
+  const MDRD_COEFFICIENTS& race = *parameters.race;
   const double creatinine =
-      record.*row.creatinine.slot / row.creatinine.per_mg_dl;
+      record.*parameters.creatinine.slot / parameters.creatinine.per_mg_dl;
   double gfr = std::pow(creatinine, race.creatinine_exponent) *
                race.coefficient * std::pow(record.age, race.age_exponent);
   if (race.race_factor) gfr *= *race.race_factor;
-  if (row.sex == SEX::female) gfr *= race.female_factor;
+  if (parameters.sex == SEX::female) gfr *= race.female_factor;
   record.gfr = gfr;
 
   for (const GFR_STAGE& stage : gfr_stages) {

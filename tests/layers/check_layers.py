@@ -26,28 +26,9 @@ LAYERS = [
     ["cli", "web", "gui"],
 ]
 
-# Includes against the direction that are still to be moved, as
-# (file under src/, included path). The list is empty once every folder is
-# its layer.
-EXCEPTIONS = {
-    ("build_info.h.in", "app/application.h"),
-    ("guided/announcement.cpp", "app/text_routines.h"),
-    ("guided/announcement.h", "app/log_control.h"),
-    ("guided/entry_limits.cpp", "app/text_routines.h"),
-    ("guided/guided_session.cpp", "app/fixed_texts.h"),
-    ("guided/guided_session.cpp", "app/text_routines.h"),
-    ("guided/guided_session.h", "app/log_control.h"),
-    ("guided/guided_session.h", "app/output_log.h"),
-    ("guided/guided_session.h", "app/window_services.h"),
-    ("guided/mode_table.cpp", "app/fixed_texts.h"),
-    ("guided/patient_cautions.cpp", "app/text_routines.h"),
-    ("keypad/arithmetic_chain.cpp", "app/text_routines.h"),
-    ("keypad/input_entry.cpp", "app/fixed_texts.h"),
-    ("keypad/input_entry.cpp", "app/text_routines.h"),
-    ("keypad/quick_unit_buttons.cpp", "app/main_window.h"),
-    ("keypad/quick_unit_buttons.cpp", "app/text_routines.h"),
-    ("keypad/quick_unit_buttons.cpp", "guided/mode_table.h"),
-}
+# Includes against the direction tolerated while files move, as (file under
+# src/, included path). Empty: every folder is its layer.
+EXCEPTIONS = set()
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"/]+)/[^"]*"')
 
@@ -67,7 +48,7 @@ def main():
         if path.suffix not in (".h", ".cpp", ".in") or not path.is_file():
             continue
         relative = path.relative_to(src)
-        if len(relative.parts) < 2:  # build_info.h.in: the front ends'
+        if len(relative.parts) < 2:  # build_info.h.in, for the front ends
             folder = None
         else:
             folder = relative.parts[0]
@@ -81,7 +62,7 @@ def main():
             included = match.group(1)
             key = (str(relative), line.strip()[len("#include "):].strip().strip('"'))
             if folder is None:
-                ok = level[included] < level["app"]
+                ok = level[included] < level["cli"]
             else:
                 ok = (folder, included) in edges
             if ok:

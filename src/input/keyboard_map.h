@@ -6,11 +6,12 @@
 // translate their keys into them.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 
-#include "app/action_table.h"
-#include "app/virtual_keys.h"
+#include "input/action_table.h"
+#include "input/virtual_keys.h"
 
 // A key that types no text, or a range of them, and its action. In a range
 // the keys take consecutive actions from first_action on (the digit keys).
@@ -44,3 +45,11 @@ bool is_printable_text(std::string_view text);
 // the text is not printable. Other keys keep their ordinary meaning for the
 // focused control.
 bool key_acts_on_calculator(int key, std::string_view text);
+
+// What a key does (the rule of on_key_down): a printable text decides by the
+// text alone, a key without printable text through the keyboard map; nothing
+// for a key or text that neither knows.
+std::optional<ACTION> key_action(int key, std::string_view text);
+
+// Whether the platform's default dialog handling follows an action's key.
+bool followed_by_default_handling(ACTION action);

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/keyboard_map.h"
+#include "input/keyboard_map.h"
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
-#include "app/main_window.h"
-#include "app/text_routines.h"
+#include "model/text_routines.h"
 
 namespace {
 
@@ -51,10 +51,6 @@ const KEY_MAPPING* find_key(int key) {
   return nullptr;
 }
 
-bool followed_by_default_handling(ACTION action) {
-  return action_row(action).then == KEY_THEN::default_handling;
-}
-
 }  // namespace
 
 std::span<const KEY_MAPPING> keyboard_map() {
@@ -77,24 +73,23 @@ bool is_printable_text(std::string_view text) {
   return true;
 }
 
-bool key_acts_on_calculator(int key, std::string_view text) {
-  if (is_printable_text(text)) return find_action_by_text(text) != nullptr;
-  return find_key(key) != nullptr;
-}
-
-bool QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::on_key_down(int key,
-                                                       std::string_view text) {
+std::optional<ACTION> key_action(int key, std::string_view text) {
   if (is_printable_text(text)) {
     // Typing: the text decides, whatever key typed it. Any other printable
-    // text ("%", a letter) does nothing here.
+    // text ("%", a letter) does nothing.
     const ACTION_ROW* row = find_action_by_text(text);
-    if (row == nullptr) return true;
-    perform(row->action);
-    return followed_by_default_handling(row->action);
+    if (row == nullptr) return std::nullopt;
+    return row->action;
   }
   const KEY_MAPPING* mapping = find_key(key);
-  if (mapping == nullptr) return true;
-  const ACTION action = mapping->action_of(key);
-  perform(action);
-  return followed_by_default_handling(action);
+  if (mapping == nullptr) return std::nullopt;
+  return mapping->action_of(key);
+}
+
+bool followed_by_default_handling(ACTION action) {
+  return action_row(action).then == KEY_THEN::default_handling;
+}
+
+bool key_acts_on_calculator(int key, std::string_view text) {
+  return key_action(key, text).has_value();
 }
