@@ -80,29 +80,28 @@ inline constexpr std::string_view nadler_light =
     "is below the adult weights Nadler's formula was made for (about 35 kg "
     "and over).";
 
+// An age in years, with the limits of its equation.
+constexpr PROMPT age_years_prompt(HARD_LIMIT hard, PLAUSIBLE_RANGE plausible) {
+  return {.text = "Age (Years)",
+          .step_code = 0,
+          .slot = &R::age,
+          .quantity = "Age",
+          .unit = "years",
+          .hard = hard,
+          .plausible = plausible};
+}
+
 // The prompts shared by several modes. The age of Cockcroft-Gault may be 0;
 // MDRD raises the age to a power, so its age must be above 0.
-inline constexpr PROMPT age_years_cockcroft_gault{
-    .text = "Age (Years)",
-    .step_code = 0,
-    .slot = &R::age,
-    .quantity = "Age",
-    .unit = "years",
-    .hard = age_years_limit,
-    .plausible = adult_age("is below the adult population of the "
-                           "Cockcroft-Gault equation (18 years and over): "
-                           "for children use CKiD U25 or EKFC.")};
-inline constexpr PROMPT age_years_mdrd{
-    .text = "Age (Years)",
-    .step_code = 0,
-    .slot = &R::age,
-    .quantity = "Age",
-    .unit = "years",
-    .hard =
-        HARD_LIMIT{{0.0, false, 130.0, true}, {}, "was it entered in months?"},
-    .plausible = adult_age("is below the adult population of the MDRD "
-                           "equation (18 years and over): for children use "
-                           "CKiD U25 or EKFC.")};
+inline constexpr PROMPT age_years_cockcroft_gault = age_years_prompt(
+    age_years_limit,
+    adult_age("is below the adult population of the Cockcroft-Gault "
+              "equation (18 years and over): for children use CKiD U25 or "
+              "EKFC."));
+inline constexpr PROMPT age_years_mdrd = age_years_prompt(
+    HARD_LIMIT{{0.0, false, 130.0, true}, {}, "was it entered in months?"},
+    adult_age("is below the adult population of the MDRD equation (18 years "
+              "and over): for children use CKiD U25 or EKFC."));
 // Serum creatinine, one rule in each unit for every prompt that asks it. By
 // age, the usual values run from a fifth below the lower reference limit of
 // healthy children (CALIPER, Colantonio et al. 2012: birth to 14 days, 15
@@ -373,15 +372,6 @@ inline constexpr std::string_view dosing_popup =
 // MODE, after a separator. Each age prompt cautions outside the population
 // its equation was made for.
 inline constexpr std::string_view kidney_popup = "Kidney Function (KDIGO 2024)";
-constexpr PROMPT age_years_prompt(HARD_LIMIT hard, PLAUSIBLE_RANGE plausible) {
-  return {.text = "Age (Years)",
-          .step_code = 0,
-          .slot = &R::age,
-          .quantity = "Age",
-          .unit = "years",
-          .hard = hard,
-          .plausible = plausible};
-}
 inline constexpr PROMPT age_years_ckd_epi = age_years_prompt(
     age_years_limit, adult_age("is below the adult population of the CKD-EPI "
                                "equations (18 years and over): for children "
