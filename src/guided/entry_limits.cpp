@@ -87,7 +87,9 @@ std::optional<std::string> age_caution(const PROMPT& prompt,
   } else if (below && prompt.plausible && value < prompt.plausible->range.low) {
     slip = "is the decimal point in its place?";
   }
-  const std::string unit = " " + std::string(prompt.unit);
+  // Built by appending: GCC 12 warns falsely (-Wrestrict) on " " + string.
+  std::string unit = " ";
+  unit += prompt.unit;
   std::string caution =
       entry_name(prompt, value) + (below ? " is below" : " is far above") +
       " the usual range for age " + format_number(record.age) +
