@@ -177,9 +177,20 @@ inline constexpr PROMPT serum_umol_l{
                         .highest_stands_for = in_kidney_failure}};
 // Drug dosing, the fractional excretions and the bedside equation take no
 // age.
-constexpr PROMPT without_age_limit(PROMPT prompt) {
-  prompt.usual_for_age = std::nullopt;
-  return prompt;
+// Made afresh rather than by resetting the optional: clang 14 cannot copy,
+// in a constant expression, an optional whose value reset() destroyed.
+constexpr PROMPT without_age_limit(const PROMPT& prompt) {
+  return {.text = prompt.text,
+          .step_code = prompt.step_code,
+          .slot = prompt.slot,
+          .choices = prompt.choices,
+          .message = prompt.message,
+          .quantity = prompt.quantity,
+          .unit = prompt.unit,
+          .hard = prompt.hard,
+          .plausible = prompt.plausible,
+          .flow = prompt.flow,
+          .check = prompt.check};
 }
 // The urine creatinine in mg/dL of a timed collection or a spot sample:
 // below 15 mg/dL (1.3 mmol/L) a value in mmol/L or the serum value is
