@@ -12,10 +12,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/keyboard_map.h"
 #include "bench_summary.h"
 #include "guided/mode_table.h"
 #include "harness/headless_calculator.h"
+#include "input/keyboard_map.h"
 #include "resources/dialog_template.h"
 
 namespace {

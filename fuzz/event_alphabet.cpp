@@ -5,8 +5,8 @@
 #include <string_view>
 #include <utility>
 
-#include "app/keyboard_map.h"
 #include "guided/mode_table.h"
+#include "input/keyboard_map.h"
 #include "resources/dialog_template.h"
 #include "resources/menus.h"
 

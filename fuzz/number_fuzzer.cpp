@@ -20,11 +20,12 @@
 #include <string>
 #include <string_view>
 
-#include "app/keyboard_map.h"
+#include "input/keyboard_map.h"
 #include "app/main_window.h"
-#include "app/number_characters.h"
-#include "app/text_routines.h"
 #include "keypad/input_entry.h"
+#include "model/number_characters.h"
+#include "model/number_format.h"
+#include "model/text_routines.h"
 
 namespace {
 

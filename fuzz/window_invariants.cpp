@@ -6,8 +6,9 @@
 #include <cmath>
 #include <utility>
 
-#include "app/text_routines.h"
 #include "guided/mode_table.h"
+#include "model/number_format.h"
+#include "model/text_routines.h"
 #include "resources/dialog_template.h"
 
 WINDOW_SNAPSHOT WINDOW_SNAPSHOT::of(

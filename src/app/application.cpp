@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "app/text_routines.h"
+#include "model/text_routines.h"
 
 QUELM_MEDICAL_CALCULATOR_APPLICATION::QUELM_MEDICAL_CALCULATOR_APPLICATION(
     WINDOW_SERVICES& services, std::string address)

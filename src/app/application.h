@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/main_window.h"
+#include "app/page_locations.h"
 
 class QUELM_MEDICAL_CALCULATOR_APPLICATION {
  public:
@@ -30,15 +31,6 @@ class QUELM_MEDICAL_CALCULATOR_APPLICATION {
 
   QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW main_window;
   const std::string base_url;
-};
-
-// Where the product's pages are, as the build knows them (the front ends
-// pass the generated build_info::pages).
-struct PAGE_LOCATIONS {
-  std::string_view configured_base_url;  // Empty: the pages on this machine.
-  std::string_view build_directory;
-  std::string_view build_tree_site;  // The pages' copy in the build tree.
-  std::string_view installed_site_from_program;  // Relative to the program.
 };
 
 // The address of the product's pages, ending with "/": the configured

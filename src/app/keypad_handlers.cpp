@@ -1,15 +1,47 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The keypad's handlers: digits, the point, BACK, RESET, paste, operators,
-// ENTER and logarithms. Each hands the input line to the machine it concerns
-// and shows what comes back: the input entry edits the line, the arithmetic
-// chain computes, and a guided calculation that waits takes ENTER and BACK.
+// The keypad's handlers: a key (through the keyboard map), digits, the point,
+// BACK, RESET, paste, operators, ENTER and logarithms. Each hands the input
+// line to the machine it concerns and shows what comes back: the input entry
+// edits the line, the arithmetic chain computes, and a guided calculation that
+// waits takes ENTER and BACK.
 #include <cmath>
 #include <optional>
 
-#include "app/fixed_texts.h"
 #include "app/main_window.h"
-#include "app/text_routines.h"
 #include "guided/announcement.h"
+#include "input/keyboard_map.h"
+#include "keypad/keypad_texts.h"
+#include "model/number_format.h"
+#include "model/text_routines.h"
+
+bool QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::on_key_down(int key,
+                                                       std::string_view text) {
+  if (is_printable_text(text)) {
+    // Typing: the text decides, whatever key and layout typed it, one
+    // character after another. A character that is no digit, point or
+    // operator of any script is refused aloud, never dropped.
+    if (is_blank_text(text)) return true;
+    ACTION action = ACTION::none;
+    for (std::size_t i = 0; i < text.size();) {
+      const std::string_view character =
+          text.substr(i, utf8_sequence_length(text.substr(i)));
+      const ACTION_ROW* row = find_action_by_typed_character(character);
+      if (row == nullptr) {
+        services_.beep(quoted_text(character) +
+                       std::string(fixed_text::character_refused_text));
+        return false;
+      }
+      action = row->action;
+      perform(action);
+      i += character.size();
+    }
+    return followed_by_default_handling(action);
+  }
+  const std::optional<ACTION> action = key_action(key, text);
+  if (!action) return true;
+  perform(*action);
+  return followed_by_default_handling(*action);
+}
 
 void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::on_digit(int digit) {
   if (entry_.type_digit(digit) == TYPED::refused) services_.beep({});

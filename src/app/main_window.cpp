@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/main_window.h"
 
-#include "app/fixed_texts.h"
 #include "guided/mode_table.h"
 
 QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW(
@@ -11,7 +10,6 @@ QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW(
 bool QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::OnInitDialog() {
   session_.abandon();
   chain_.start();
-  output_log_.hint_copy = std::string(fixed_text::hint_text);
   // The dialog manager then gives the focus to the first tab stop, the log.
   return true;
 }

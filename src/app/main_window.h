@@ -14,11 +14,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/action_table.h"
-#include "app/log_control.h"
-#include "app/output_log.h"
-#include "app/window_services.h"
+#include "display/log_control.h"
+#include "display/window_services.h"
 #include "guided/guided_session.h"
+#include "guided/output_log.h"
+#include "input/action_table.h"
 #include "keypad/arithmetic_chain.h"
 #include "keypad/input_entry.h"
 #include "model/calculation_record.h"
@@ -46,10 +46,10 @@ class QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW {
   // application (ABOUT, DONATION, EXIT), which the window does not handle.
   bool perform(ACTION action);
 
-  // app/keyboard_map.cpp: a key press, with its virtual-key code and the text
-  // it types ("" for a key that types nothing). Printable text decides what
-  // the key does (typing); only a key without printable text goes through the
-  // keyboard map. Returns whether the default dialog handling follows.
+  // app/keypad_handlers.cpp: a key press, with its virtual-key code and the
+  // text it types ("" for a key that types nothing). Printable text decides
+  // what the key does (typing); only a key without printable text goes through
+  // the keyboard map. Returns whether the default dialog handling follows.
   bool on_key_down(int key, std::string_view text = {});
   // app/keypad_handlers.cpp: pastes a text (the clipboard's or the
   // selection's): a number replaces the input line, anything else is refused
@@ -67,7 +67,7 @@ class QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW {
   void on_enter();
   void on_log(LOGARITHM kind);
 
-  // keypad/quick_unit_buttons.cpp: TO CM, TO KG, TO POUNDS, TO INCHES.
+  // app/quick_unit_buttons.cpp: TO CM, TO KG, TO POUNDS, TO INCHES.
   void on_quick_unit(QUICK_UNIT conversion);
 
   // app/clipboard_commands.cpp: the copy commands of the EDIT menu.

@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/log_control.h"
-#include "app/window_services.h"
+#include "display/log_control.h"
+#include "display/window_services.h"
 
 class QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW;
 

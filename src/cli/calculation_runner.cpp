@@ -6,12 +6,13 @@
 #include <cmath>
 #include <optional>
 
-#include "app/number_characters.h"
-#include "app/text_routines.h"
 #include "guided/mode_table.h"
 #include "harness/json_writer.h"
 #include "harness/key_tokens.h"
 #include "harness/window_state.h"
+#include "model/number_characters.h"
+#include "model/number_format.h"
+#include "model/text_routines.h"
 #include "resources/dialog_template.h"
 #include "resources/menus.h"
 

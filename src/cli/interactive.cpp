@@ -18,13 +18,13 @@
 #include <string>
 #include <vector>
 
-#include "app/text_routines.h"
 #include "cli/terminal_io.h"
 #include "guided/mode_table.h"
 #include "harness/json_writer.h"
 #include "harness/key_tokens.h"
 #include "harness/snapshot_json.h"
 #include "harness/window_state.h"
+#include "model/text_routines.h"
 
 namespace {
 

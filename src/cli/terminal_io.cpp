@@ -9,7 +9,7 @@
 #include <system_error>
 #include <utility>
 
-#include "app/text_routines.h"
+#include "model/text_routines.h"
 
 TOOL_OUTPUT printed(std::string text) {
   return {std::move(text), "", exit_status::done};

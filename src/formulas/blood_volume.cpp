@@ -9,6 +9,7 @@
 
 #include "model/number_format.h"
 #include "model/report_lines.h"
+#include "model/sex.h"
 #include "model/units.h"
 
 namespace {
@@ -25,10 +26,8 @@ struct NADLER_SEX {
 constexpr NADLER_SEX nadler_male{0.006012, 14.6, 604.0, "Sex : Male"};
 constexpr NADLER_SEX nadler_female{0.005835, 15.0, 183.0, "Sex : Female"};
 
-// The record stores 1 for female and 0 for male; the guided engine admits no
-// other value.
-const NADLER_SEX& nadler_sex(double sex) {
-  return sex == 1.0 ? nadler_female : nadler_male;
+const NADLER_SEX& nadler_sex(SEX sex) {
+  return sex == SEX::female ? nadler_female : nadler_male;
 }
 
 }  // namespace
@@ -43,10 +42,10 @@ void join_feet_and_inches(CALCULATION_RECORD& record) {
 }
 
 // The volume is not stored in the record; only its text is kept.
-double blood_volume_formula(const BLOOD_VOLUME_PARAMETERS& row,
+double blood_volume_formula(const BLOOD_VOLUME_PARAMETERS& parameters,
                             FORMULA_CONTEXT&, CALCULATION_RECORD& record) {
-  row.set_inches_and_pounds(record);
-  const NADLER_SEX& sex = nadler_sex(record.sex);
+  parameters.set_inches_and_pounds(record);
+  const NADLER_SEX& sex = nadler_sex(sex_of(record));
   const double volume =
       std::pow(record.height_in, 3) * sex.height_cubed_factor +
       record.weight_lb * sex.weight_factor + sex.constant;
@@ -56,11 +55,11 @@ double blood_volume_formula(const BLOOD_VOLUME_PARAMETERS& row,
   record.report_text =
       labelled("Estimated Blood Volume", record.result_text, "milliliters") +
       line_break + line_break + std::string(sex.sex_line) + line_break +
-      labelled("Height", format_number(record.*row.shown_height),
-               row.height_unit) +
+      labelled("Height", format_number(record.*parameters.shown_height),
+               parameters.height_unit) +
       line_break +
-      labelled("Weight", format_number(record.*row.shown_weight),
-               row.weight_unit);
+      labelled("Weight", format_number(record.*parameters.shown_weight),
+               parameters.weight_unit);
   return volume;
 }
 

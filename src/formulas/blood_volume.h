@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <stdexcept>
 #include <string_view>
 
 #include "model/calculation_record.h"
@@ -45,6 +46,15 @@ inline constexpr std::array<PATIENT_TYPE, 5> patient_types{{
     {4.0, 25.0, "Premature Neonate", 95.0},
     {5.0, 26.0, "Full Term Neonate", 85.0},
 }};
+
+// The code the record stores for the patient type of that name; a name of no
+// type is a compile-time error where the code is a constant.
+constexpr double patient_type_code(std::string_view name) {
+  for (const PATIENT_TYPE& type : patient_types) {
+    if (type.name == name) return type.code;
+  }
+  throw std::invalid_argument("no patient type of that name");
+}
 
 // Nothing differs between the modes of the allowable blood loss.
 struct BLOOD_LOSS_PARAMETERS {};

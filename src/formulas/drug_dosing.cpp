@@ -6,6 +6,7 @@
 
 #include "formulas/body_surface_area.h"
 #include "model/number_format.h"
+#include "model/report_lines.h"
 
 namespace {
 
@@ -19,15 +20,15 @@ constexpr double percent = 100.0;
 // multiplied in a fixed order so that the three modes agree to the last bit;
 // that order is why the area is written out here rather than taken from
 // dubois_body_surface_area.
-double measured_clearance(const DOSING_PARAMETERS& row,
+double measured_clearance(const DOSING_PARAMETERS& parameters,
                           const CALCULATION_RECORD& record) {
-  const double numerator = record.*row.urine_output *
+  const double numerator = record.*parameters.urine_output *
                            record.urine_creatinine_mg_dl * reference_surface_m2;
   const double denominator =
       std::pow(record.weight_kg, dubois_weight_exponent) *
       record.serum_creatinine_mg_dl *
       std::pow(record.height_cm, dubois_height_exponent) * dubois_coefficient *
-      row.minutes;
+      parameters.minutes;
   return numerator / denominator;
 }
 
@@ -38,10 +39,10 @@ double measured_clearance(const DOSING_PARAMETERS& row,
 // multiplied by Q or the interval divided by it. A clearance at or above
 // normal gives Q = 1: the equation says nothing about raising a dose. With Q
 // = 0 (anuria and a drug excreted only unchanged) no dose is possible.
-double drug_dosing_formula(const DOSING_PARAMETERS& row,
+double drug_dosing_formula(const DOSING_PARAMETERS& parameters,
                            FORMULA_CONTEXT& context,
                            CALCULATION_RECORD& record) {
-  record.creatinine_clearance = measured_clearance(row, record);
+  record.creatinine_clearance = measured_clearance(parameters, record);
   const bool at_least_normal = record.creatinine_clearance >= normal_clearance;
   const double lost_function =
       at_least_normal ? 0.0
@@ -66,14 +67,15 @@ double drug_dosing_formula(const DOSING_PARAMETERS& row,
       "adjusted interval, not both.");
 
   record.result_text = format_number(record.adjusted_dose);
+  const std::string line_break(report_line_break);
   record.report_text =
       "Creatinine Clearance : " + format_number(record.creatinine_clearance) +
-      "\r\n" + "Adjusted drug dosage for patients : " + record.result_text +
-      "\r\n" + "Adjusted drug dosing interval for patients : " +
-      format_number(record.adjusted_interval) + "\r\n" + "\r\n" +
+      line_break + "Adjusted drug dosage for patients : " + record.result_text +
+      line_break + "Adjusted drug dosing interval for patients : " +
+      format_number(record.adjusted_interval) + line_break + line_break +
       "Drug dosage for normal kidney patients : " +
-      format_number(record.normal_dose) + "\r\n" +
+      format_number(record.normal_dose) + line_break +
       "Dosing interval for normal kidney patients : " +
-      format_number(record.normal_interval) + "\r\n";
+      format_number(record.normal_interval) + line_break;
   return record.adjusted_dose;
 }

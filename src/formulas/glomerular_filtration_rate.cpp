@@ -56,11 +56,12 @@ double mdrd_gfr(const MDRD_COEFFICIENTS& race, SEX sex, double scr_mg_dl,
   return gfr;
 }
 
-double gfr_formula(const GFR_PARAMETERS& row, FORMULA_CONTEXT& context,
+double gfr_formula(const GFR_PARAMETERS& parameters, FORMULA_CONTEXT& context,
                    CALCULATION_RECORD& record) {
   const double creatinine =
-      record.*row.creatinine.slot / row.creatinine.per_mg_dl;
-  const double gfr = mdrd_gfr(*row.race, row.sex, creatinine, record.age);
+      record.*parameters.creatinine.slot / parameters.creatinine.per_mg_dl;
+  const double gfr =
+      mdrd_gfr(*parameters.race, parameters.sex, creatinine, record.age);
   record.gfr = gfr;
 
   for (const GFR_STAGE& stage : gfr_stages) {

@@ -8,6 +8,7 @@
 
 #include "model/calculation_record.h"
 #include "model/formula_context.h"
+#include "model/sex.h"
 
 // The MDRD equation, GFR = C × creatinine ^ a × age ^ b × race factor ×
 // female factor, in the four-variable form of Levey et al. (MDRD study 1999;
@@ -33,8 +34,6 @@ inline constexpr MDRD_COEFFICIENTS mdrd_other{186.0, -1.154, -0.203,
 // (Levey et al., Ann Intern Med 2006), without the race factor.
 inline constexpr MDRD_COEFFICIENTS mdrd_175{175.0, -1.154, -0.203, std::nullopt,
                                             0.742};
-
-enum class SEX { male, female };
 
 // The serum creatinine slot of a mode and the divisor that turns it into
 // mg/dL (1 for mg/dL, which changes no value; 88.4 µmol/L per mg/dL).

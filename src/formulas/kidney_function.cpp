@@ -197,10 +197,6 @@ std::string_view kdigo_gfr_category(double egfr) {
   return "G5 (kidney failure)";
 }
 
-SEX sex_of(const CALCULATION_RECORD& record) {
-  return record.sex == 1.0 ? SEX::female : SEX::male;
-}
-
 double creatinine_in_mg_dl(CREATININE_UNIT creatinine,
                            const CALCULATION_RECORD& record) {
   return record.*creatinine.slot / creatinine.per_mg_dl;

@@ -81,8 +81,6 @@ std::string_view gfr_category_at_age(double egfr, double age);
 // break; the category at the age, or KDIGO's where no age is entered.
 std::string egfr_report_lines(double egfr, double age);
 std::string egfr_report_lines(double egfr);
-// The sex as the sex prompt stores it (0 male, 1 female).
-SEX sex_of(const CALCULATION_RECORD& record);
 // The serum creatinine of the record in mg/dL, from the slot and unit given.
 double creatinine_in_mg_dl(CREATININE_UNIT creatinine,
                            const CALCULATION_RECORD& record);

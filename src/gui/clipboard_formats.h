@@ -10,7 +10,7 @@
 #include <memory>
 #include <span>
 
-#include "app/window_services.h"
+#include "display/window_services.h"
 
 class QMimeData;
 

@@ -3,7 +3,7 @@
 
 #include <QKeyEvent>
 
-#include "app/keyboard_map.h"
+#include "input/keyboard_map.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <span>
 #include <vector>
 
-#include "app/log_control.h"
 #include "app/snapshot.h"
+#include "display/log_control.h"
 
 class QTextEdit;
 

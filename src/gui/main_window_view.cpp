@@ -18,7 +18,6 @@
 
 #include <algorithm>
 
-#include "app/keyboard_map.h"
 #include "gui/accessibility.h"
 #include "gui/dialog_units.h"
 #include "gui/focus_ring.h"
@@ -26,6 +25,7 @@
 #include "gui/menu_builder.h"
 #include "gui/menu_keys.h"
 #include "gui/qt_text.h"
+#include "input/keyboard_map.h"
 #include "resources/dialog_template.h"
 #include "resources/menus.h"
 

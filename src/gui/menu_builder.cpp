@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <array>
 
-#include "app/text_routines.h"
+#include "model/text_routines.h"
 
 using namespace Qt::StringLiterals;
 

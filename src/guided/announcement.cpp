@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/text_routines.h"
+#include "model/text_routines.h"
 
 namespace {
 

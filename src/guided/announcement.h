@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/log_control.h"
+#include "display/log_control.h"
 
 std::string report_announcement(const LOG_CONTROL& log,
                                 const std::string& result_text,

@@ -5,8 +5,9 @@
 #include <cctype>
 #include <cmath>
 
-#include "app/text_routines.h"
 #include "guided/mode_table.h"
+#include "model/number_format.h"
+#include "model/text_routines.h"
 #include "model/units.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-#include "formulas/glomerular_filtration_rate.h"
+#include "model/sex.h"
 
 enum class GROWTH_QUANTITY { height, weight };
 

@@ -12,14 +12,15 @@
 #include <variant>
 #include <vector>
 
-#include "app/fixed_texts.h"
-#include "app/text_routines.h"
 #include "guided/announcement.h"
 #include "guided/entry_limits.h"
 #include "guided/formula_dispatch.h"
+#include "guided/guided_texts.h"
 #include "guided/mode_table.h"
 #include "guided/patient_cautions.h"
+#include "model/number_format.h"
 #include "model/report_lines.h"
+#include "model/text_routines.h"
 
 namespace {
 

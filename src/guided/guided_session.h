@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/log_control.h"
-#include "app/output_log.h"
-#include "app/window_services.h"
+#include "display/log_control.h"
+#include "display/window_services.h"
+#include "guided/output_log.h"
 #include "model/calculation_record.h"
 
 struct MODE_ROW;

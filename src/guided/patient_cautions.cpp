@@ -5,9 +5,10 @@
 #include <cctype>
 #include <cmath>
 
-#include "app/text_routines.h"
 #include "guided/growth_references.h"
 #include "guided/mode_table.h"
+#include "model/number_format.h"
+#include "model/text_routines.h"
 #include "model/units.h"
 
 namespace {
@@ -174,9 +175,7 @@ std::vector<std::string> growth_cautions(const MODE_ROW& row,
   const double age_months =
       in_years ? record.age * months_per_year : record.age;
   const std::optional<SEX> sex =
-      check.sex_entered
-          ? std::optional<SEX>(record.sex == 1.0 ? SEX::female : SEX::male)
-          : std::nullopt;
+      check.sex_entered ? std::optional<SEX>(sex_of(record)) : std::nullopt;
   std::vector<MEASURE> outside;
   std::vector<MEASURE> measures = measures_of(row.body_size, record);
   std::erase_if(measures, [&](const MEASURE& m) {

@@ -3,7 +3,8 @@
 
 #include <cmath>
 
-#include "app/text_routines.h"
+#include "model/number_format.h"
+#include "model/text_routines.h"
 
 std::string json_string(std::string_view text) {
   constexpr std::string_view hex = "0123456789abcdef";

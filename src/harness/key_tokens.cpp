@@ -6,10 +6,10 @@
 #include <charconv>
 #include <optional>
 
-#include "app/action_table.h"
-#include "app/keyboard_map.h"
-#include "app/text_routines.h"
 #include "guided/mode_table.h"
+#include "input/action_table.h"
+#include "input/keyboard_map.h"
+#include "model/text_routines.h"
 #include "resources/dialog_template.h"
 #include "resources/menus.h"
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/window_services.h"
+#include "display/window_services.h"
 
 // The most recent texts of one kind, at most `kept` of them, and how many
 // were let go before them.

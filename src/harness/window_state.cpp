@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "harness/window_state.h"
 
-#include "app/text_routines.h"
+#include "model/number_format.h"
+#include "model/text_routines.h"
 
 #include <charconv>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/log_control.h"
+#include "display/log_control.h"
 #include "harness/headless_calculator.h"
 #include "harness/json_writer.h"
 

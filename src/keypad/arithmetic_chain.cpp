@@ -5,7 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/text_routines.h"
+#include "model/number_format.h"
+#include "model/text_routines.h"
 
 namespace {
 

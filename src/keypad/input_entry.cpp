@@ -3,9 +3,10 @@
 
 #include <cassert>
 
-#include "app/fixed_texts.h"
-#include "app/number_characters.h"
-#include "app/text_routines.h"
+#include "keypad/keypad_texts.h"
+#include "model/number_characters.h"
+#include "model/number_format.h"
+#include "model/text_routines.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "app/action_table.h"
+#include "input/action_table.h"
 
 enum class CONTROL_KIND { output_log, input_line, push_button };
 

@@ -20,8 +20,8 @@
 #include <memory>
 #include <string>
 
-#include "app/log_control.h"
 #include "app/snapshot.h"
+#include "display/log_control.h"
 #include "guided/guided_session.h"
 #include "harness/headless_calculator.h"
 #include "harness/json_writer.h"

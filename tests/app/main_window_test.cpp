@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "app/application.h"
-#include "app/keyboard_map.h"
-#include "app/text_routines.h"
 #include "harness/key_tokens.h"
+#include "input/keyboard_map.h"
+#include "model/text_routines.h"
 #include "resources/dialog_template.h"
 #include "resources/menus.h"
 #include "support/calculator.h"
@@ -21,8 +21,6 @@ TEST(start_state, is_idle_with_empty_fields) {
   EXPECT_EQ(c.window.clear_on_digit(), 0);
   EXPECT_EQ(c.window.operator_lock(), 0);
   EXPECT_EQ(c.window.accumulator(), 0.0);
-  EXPECT_EQ(c.window.output_log().hint_copy,
-            "(Input a value and push enter in order)");
 }
 
 TEST(event_table, every_button_of_the_template_has_a_handler) {

@@ -8,7 +8,8 @@
 #include <cmath>
 #include <string>
 
-#include "app/text_routines.h"
+#include "model/number_format.h"
+#include "model/text_routines.h"
 
 namespace {
 

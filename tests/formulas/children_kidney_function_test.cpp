@@ -5,7 +5,8 @@
 
 #include <string>
 
-#include "app/text_routines.h"
+#include "model/number_format.h"
+#include "model/text_routines.h"
 #include "support/kidney_inputs.h"
 
 TEST(children_kidney_function, bedside_schwartz_worked_examples) {

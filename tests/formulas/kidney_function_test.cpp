@@ -6,8 +6,9 @@
 #include <limits>
 #include <string>
 
-#include "app/text_routines.h"
 #include "guided/mode_table.h"
+#include "model/number_format.h"
+#include "model/text_routines.h"
 #include "support/kidney_inputs.h"
 
 TEST(kidney_function, worked_examples_give_the_published_results) {

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "app/keyboard_map.h"
 #include "gui/key_translation.h"
+#include "input/keyboard_map.h"
 
 namespace {
 

@@ -20,9 +20,9 @@
 #include <string>
 #include <vector>
 
-#include "app/fixed_texts.h"
 #include "gui/main_window_view.h"
 #include "gui/qt_text.h"
+#include "guided/guided_texts.h"
 #include "guided/mode_table.h"
 #include "resources/dialog_template.h"
 #include "window_test_support.h"

@@ -49,6 +49,26 @@ TEST(mode_table, step_codes_are_unique_within_a_mode_and_never_idle) {
   }
 }
 
+// The molecular-weight step takes prompt 0 as the weight and prompt 1 as the
+// value by position: each such row holds exactly these two, the weight first,
+// and its conversion reads the slot of the second.
+TEST(mode_table, molecular_weight_rows_ask_the_weight_then_the_value) {
+  int rows = 0;
+  for (const MODE_ROW& row : mode_table()) {
+    if (row.family != MODE_FAMILY::molecular_weight) continue;
+    SCOPED_TRACE(row.mode);
+    ++rows;
+    ASSERT_EQ(row.prompts.size(), 2u);
+    EXPECT_EQ(row.prompts[0].slot, &CALCULATION_RECORD::molecular_weight);
+    EXPECT_EQ(row.prompts[0].text, "Molecular Weight (g/mol)");
+    const auto* conversion =
+        std::get_if<CONVERSION_PARAMETERS>(&row.parameters);
+    ASSERT_NE(conversion, nullptr);
+    EXPECT_EQ(row.prompts[1].slot, conversion->input);
+  }
+  EXPECT_EQ(rows, 2);
+}
+
 TEST(mode_table, both_commands_of_a_mode_find_the_same_row) {
   const struct {
     int command_130, command_131, mode;

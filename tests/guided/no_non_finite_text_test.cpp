@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "app/text_routines.h"
+#include "model/text_routines.h"
 #include "guided/mode_table.h"
 #include "resources/dialog_template.h"
 #include "support/calculator.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/text_routines.h"
 #include "guided/mode_table.h"
+#include "model/text_routines.h"
 #include "support/calculator.h"
 #include "support/log_colours.h"
 

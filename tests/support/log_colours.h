@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "app/log_control.h"
+#include "display/log_control.h"
 
 inline std::string colours(const LOG_CONTROL& log) {
   std::string result;

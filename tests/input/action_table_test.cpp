@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/action_table.h"
+#include "input/action_table.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-#include "app/keyboard_map.h"
 #include "guided/mode_table.h"
 #include "harness/key_tokens.h"
+#include "input/keyboard_map.h"
 #include "resources/dialog_template.h"
 #include "resources/menus.h"
 #include "support/calculator.h"

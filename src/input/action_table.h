@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "app/virtual_keys.h"
+#include "input/virtual_keys.h"
 
 enum class ACTION {
   // The digits in order, so that digit_0 + n is the digit n.

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/text_routines.h"
+#include "model/text_routines.h"
 
 #include "app/main_window.h"
 #include "support/calculator.h"

@@ -8,12 +8,10 @@
 
 #include <string>
 
-#include "app/log_control.h"
+#include "display/log_control.h"
 
 class OUTPUT_LOG {
  public:
-  std::string hint_copy;  // Empty until the main window initialises.
-
   // Prompt n in the highlight colour, every other line in black.
   void select_prompt_line(LOG_CONTROL& log, int n) const;
   // Prompt n in the highlight colour; other lines keep their colour.

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/keyboard_map.h"
+#include "input/keyboard_map.h"
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
-#include "app/fixed_texts.h"
-#include "app/main_window.h"
-#include "app/number_characters.h"
-#include "app/text_routines.h"
+#include "model/number_characters.h"
+#include "model/text_routines.h"
 
 namespace {
 
@@ -53,10 +52,6 @@ const KEY_MAPPING* find_key(int key) {
   return nullptr;
 }
 
-bool followed_by_default_handling(ACTION action) {
-  return action_row(action).then == KEY_THEN::default_handling;
-}
-
 }  // namespace
 
 std::span<const KEY_MAPPING> keyboard_map() {
@@ -79,9 +74,7 @@ bool is_printable_text(std::string_view text) {
   return true;
 }
 
-// A blank (Space) is no part of a number: it keeps its meaning for the
-// focused control (pressing a button).
-bool is_blank(std::string_view text) {
+bool is_blank_text(std::string_view text) {
   return text.find_first_not_of(' ') == std::string_view::npos;
 }
 
@@ -93,36 +86,22 @@ const ACTION_ROW* find_action_by_typed_character(std::string_view character) {
 }
 
 bool key_acts_on_calculator(int key, std::string_view text) {
-  if (is_printable_text(text)) return !is_blank(text);
+  if (is_printable_text(text)) return !is_blank_text(text);
   return find_key(key) != nullptr;
 }
 
-bool QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::on_key_down(int key,
-                                                       std::string_view text) {
+std::optional<ACTION> key_action(int key, std::string_view text) {
   if (is_printable_text(text)) {
-    // Typing: the text decides, whatever key and layout typed it, one
-    // character after another. A character that is no digit, point or
-    // operator of any script is refused aloud, never dropped.
-    if (is_blank(text)) return true;
-    ACTION action = ACTION::none;
-    for (std::size_t i = 0; i < text.size();) {
-      const std::string_view character =
-          text.substr(i, utf8_sequence_length(text.substr(i)));
-      const ACTION_ROW* row = find_action_by_typed_character(character);
-      if (row == nullptr) {
-        services_.beep(quoted_text(character) +
-                       std::string(fixed_text::character_refused_text));
-        return false;
-      }
-      action = row->action;
-      perform(action);
-      i += character.size();
-    }
-    return followed_by_default_handling(action);
+    // Typing a single character: the text decides, whatever key typed it.
+    const ACTION_ROW* row = find_action_by_typed_character(text);
+    if (row == nullptr) return std::nullopt;
+    return row->action;
   }
   const KEY_MAPPING* mapping = find_key(key);
-  if (mapping == nullptr) return true;
-  const ACTION action = mapping->action_of(key);
-  perform(action);
-  return followed_by_default_handling(action);
+  if (mapping == nullptr) return std::nullopt;
+  return mapping->action_of(key);
+}
+
+bool followed_by_default_handling(ACTION action) {
+  return action_row(action).then == KEY_THEN::default_handling;
 }

@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Text routines shared by every part of the calculator: replacing, trimming,
 // wrapping, UTF-8 characters and quoting texts from outside. The number
-// routines are in the model layer's number_format.h, included here.
+// routines are in number_format.h beside it.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "model/number_format.h"
 
 // Whether a text (a report) shows a value that is not a finite number
 // anywhere: a word "inf", "infinity" or "nan" as format_number writes them,

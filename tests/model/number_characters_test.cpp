@@ -3,14 +3,14 @@
 // digit it stands for, a decimal separator the point, a minus sign "-", and
 // any other character is refused aloud, never dropped from the number. The
 // same rule for a typed key, a paste and a value on the command line.
-#include "app/number_characters.h"
+#include "model/number_characters.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-#include "app/keyboard_map.h"
+#include "input/keyboard_map.h"
 #include "support/calculator.h"
 
 namespace {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/number_characters.h"
+#include "model/number_characters.h"
 
 #include <algorithm>
 #include <array>
 
-#include "app/text_routines.h"
+#include "model/text_routines.h"
 
 namespace {
 

@@ -7,8 +7,9 @@
 #include <variant>
 
 #include "app/main_window.h"
-#include "app/text_routines.h"
 #include "guided/mode_table.h"
+#include "model/number_format.h"
+#include "model/text_routines.h"
 
 namespace {
 

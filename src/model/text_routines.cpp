@@ -1,14 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/text_routines.h"
+#include "model/text_routines.h"
 
-#include <locale.h>
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <utility>
 
 bool shows_non_finite_value(std::string_view text) {
   const auto is_letter = [](char c) {

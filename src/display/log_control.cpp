@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/log_control.h"
+#include "display/log_control.h"
 
 #include "model/report_lines.h"
 

@@ -6,11 +6,12 @@
 // translate their keys into them.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 
-#include "app/action_table.h"
-#include "app/virtual_keys.h"
+#include "input/action_table.h"
+#include "input/virtual_keys.h"
 
 // A key that types no text, or a range of them, and its action. In a range
 // the keys take consecutive actions from first_action on (the digit keys).
@@ -39,6 +40,10 @@ std::span<const TEXT_MAPPING> typed_text_map();
 // its text alone.
 bool is_printable_text(std::string_view text);
 
+// A blank (Space) is no part of a number: it keeps its meaning for the
+// focused control (pressing a button).
+bool is_blank_text(std::string_view text);
+
 // The action that one typed character takes, or nullptr: a text of the
 // action table, or a character that stands for a digit, the point or "-" in
 // another script or width (number_character): "٧" types 7, "٫" the point
@@ -51,3 +56,11 @@ const ACTION_ROW* find_action_by_typed_character(std::string_view character);
 // of the keyboard map when the text is not printable. Other keys keep their
 // ordinary meaning for the focused control.
 bool key_acts_on_calculator(int key, std::string_view text);
+
+// What a key does (the rule of on_key_down): a printable text decides by the
+// text alone, a key without printable text through the keyboard map; nothing
+// for a key or text that neither knows.
+std::optional<ACTION> key_action(int key, std::string_view text);
+
+// Whether the platform's default dialog handling follows an action's key.
+bool followed_by_default_handling(ACTION action);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The fixed texts of the main window: prompts, labels and separators of the
-// guided calculations. They never change while the program runs.
+// The fixed texts of the guided calculations: prompts, labels, separators and
+// the messages of a refused entry. They never change while the program runs.
 #pragma once
 
 #include <array>
@@ -33,21 +33,6 @@ inline constexpr std::string_view enter_lowest_hct_text =
     "Enter Patient's Allowable Lowest HCT";
 inline constexpr std::array<std::string_view, 2> weight_unit_names = {
     "Kilograms", "Pounds"};
-// Messages of the keyboard and paste rules.
-inline constexpr std::string_view finish_entry_first_text =
-    "Finish this entry with ENTER (or BACK) before calculating.";
-inline constexpr std::string_view nothing_to_paste_text =
-    "There is no text to paste.";
-inline constexpr std::string_view paste_refused_text =
-    " was not pasted: paste a number only, such as 70.5, 70,5 or -3.";
-// Why a typed character was refused, after the character in quotes.
-inline constexpr std::string_view character_refused_text =
-    " was not typed: it is no digit, decimal point or operator.";
-inline constexpr std::string_view paste_too_long_text =
-    " was not pasted: it is longer than any number the input line takes (64 "
-    "characters).";
-inline constexpr std::string_view ambiguous_paste_text =
-    ": type it with the decimal point.";
 // What a guided entry says of an input line that is not a number, after the
 // line's text in quotes, and of a value too close to 0 to be measured.
 inline constexpr std::string_view not_a_number_text =

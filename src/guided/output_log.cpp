@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/output_log.h"
+#include "guided/output_log.h"
+
+#include "guided/guided_texts.h"
 
 int OUTPUT_LOG::prompt_line_number(const LOG_CONTROL& log, int n) const {
   // The header is an empty line, the "MODE : " line, the hint (until the
   // report replaces it) and an empty line; the prompts follow.
   const bool has_hint =
-      !hint_copy.empty() && log.text().find(hint_copy) != std::string::npos;
+      log.text().find(fixed_text::hint_text) != std::string::npos;
   return n + 3 + (has_hint ? 1 : 0);
 }
 

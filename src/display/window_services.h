@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/log_control.h"
+#include "display/log_control.h"
 
 // Which control's font the rich text flavours of a copy carry.
 enum class COPIED_FROM { output_log, input_line };

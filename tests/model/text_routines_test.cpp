@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/text_routines.h"
+#include "model/text_routines.h"
+#include "model/number_format.h"
 
 #include "harness/json_writer.h"
 

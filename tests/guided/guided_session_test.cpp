@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "app/text_routines.h"
 #include "guided/formula_dispatch.h"
 #include "guided/mode_table.h"
+#include "model/number_format.h"
+#include "model/text_routines.h"
 #include "support/calculator.h"
 #include "support/log_colours.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/output_log.h"
+#include "guided/output_log.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,9 @@
 
 namespace {
 
-constexpr const char* hint = "(Input a value and push enter in order)";
-
 struct LOG_FIXTURE : ::testing::Test {
   LOG_CONTROL log;
-  OUTPUT_LOG output_log{hint};
+  OUTPUT_LOG output_log;
 
   void with_hint() {
     log.set_text(
