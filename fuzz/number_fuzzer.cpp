@@ -20,8 +20,8 @@
 #include <string>
 #include <string_view>
 
-#include "input/keyboard_map.h"
 #include "app/main_window.h"
+#include "input/keyboard_map.h"
 #include "keypad/input_entry.h"
 #include "model/number_characters.h"
 #include "model/number_format.h"

@@ -7,8 +7,8 @@
 #include <array>
 #include <string>
 
-#include "model/text_routines.h"
 #include "guided/mode_table.h"
+#include "model/text_routines.h"
 #include "resources/dialog_template.h"
 #include "support/calculator.h"
 
