@@ -74,17 +74,45 @@ void append_report_end(LOG_CONTROL& log, const std::vector<std::string>& notes,
 // quantity of a prompted calculation can be. One-shot conversions keep no
 // limits on their result. A report that stands without a result is judged
 // by its values alone.
+// The entries of a calculation as a reason names them, before the formula
+// may convert them: " (Height 1e-300 inches, Weight 150 pounds)", a choice
+// by its label; nothing for a calculation without prompts.
+std::string entries_named(const MODE_ROW& row,
+                          const CALCULATION_RECORD& record) {
+  std::string text;
+  for (const PROMPT& prompt : row.prompts) {
+    const double value = record.*prompt.slot;
+    std::string entry(prompt.quantity.empty() ? prompt.text : prompt.quantity);
+    entry += ' ';
+    const CHOICE* chosen = nullptr;
+    for (const CHOICE& choice : prompt.choices) {
+      if (choice.stored == value) chosen = &choice;
+    }
+    if (chosen != nullptr) {
+      entry += chosen->label;
+    } else {
+      entry += format_number(value);
+      if (!prompt.unit.empty()) entry.append(" ").append(prompt.unit);
+    }
+    text += text.empty() ? " (" : ", ";
+    text += entry;
+  }
+  return text.empty() ? text : text + ")";
+}
+
+// Every reason of the engine's own names the entries that gave it.
 std::string no_result_reason(const MODE_ROW& row,
                              const FORMULA_OUTCOME& outcome,
-                             const CALCULATION_RECORD& record) {
+                             const CALCULATION_RECORD& record,
+                             const std::string& entries) {
   if (!outcome.context.no_result.empty()) return outcome.context.no_result;
   const double result = outcome.result.value_or(0.0);
   if (!std::isfinite(result) || shows_non_finite_value(record.report_text)) {
-    return "these entries do not give a finite value.";
+    return "these entries" + entries + " do not give a finite value.";
   }
   if (row.family == MODE_FAMILY::one_shot) return {};
   if (result < 0.0 && !row.signed_result) {
-    return "these entries give a negative value.";
+    return "these entries" + entries + " give a negative value.";
   }
   return {};
 }
@@ -303,12 +331,14 @@ GUIDED_OUTCOME GUIDED_SESSION::finish(const MODE_ROW& row,
                                       GUIDED_VIEW view) {
   // The entries are judged before the formula, which may convert them.
   std::vector<std::string> cautions = entry_cautions(row, record_);
+  const std::string entries = entries_named(row, record_);
   const FORMULA_OUTCOME outcome = formula_dispatch(row, record_);
   const FORMULA_CONTEXT& context = outcome.context;
   // The one place where a calculation ends.
   row_ = nullptr;
   step_ = idle_step;
-  const std::string no_result = no_result_reason(row, outcome, record_);
+  const std::string no_result =
+      no_result_reason(row, outcome, record_, entries);
   // A result that no kidney gives, then the formula's cautions and notes,
   // speak of the result.
   std::vector<std::string> notes;

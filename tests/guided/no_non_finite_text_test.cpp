@@ -107,3 +107,33 @@ TEST(no_non_finite_text, a_body_mass_index_beyond_numbers_is_said_in_words) {
     EXPECT_EQ(c.window.report_cautions(), caution);
   }
 }
+
+TEST(no_non_finite_text, a_result_beyond_numbers_names_its_entries) {
+  // "No result" once said only "these entries do not give a finite value",
+  // naming none of them.
+  struct CASE {
+    const char* slug;
+    std::vector<const char*> values;
+    const char* reason;
+  };
+  const std::array<CASE, 2> cases = {{
+      {"bmi-in-lb",
+       {"1e-300", "150"},
+       "No result: these entries (Height 1e-300 inches, Weight 150 pounds) do "
+       "not give a finite value."},
+      {"bsa-ft-in-lb",
+       {"0", "1e-300", "150"},
+       "No result: these entries (Height 0 feet, Height 1e-300 inches, Weight "
+       "150 pounds) do not give a finite value."},
+  }};
+  for (const CASE& test : cases) {
+    SCOPED_TRACE(test.slug);
+    CALCULATOR c;
+    c.press(test.slug);
+    for (const char* value : test.values) {
+      c.window.set_input_line(value);
+      c.application.on_command(control_id::enter);
+    }
+    EXPECT_EQ(c.window.record().report_text, test.reason);
+  }
+}
