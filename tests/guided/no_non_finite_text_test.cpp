@@ -82,15 +82,24 @@ TEST(no_non_finite_text, every_mode_with_extreme_entries_anywhere) {
 // inches gives a body mass index beyond the range of numbers; the caution
 // says in words that it is far above the usual range.
 TEST(no_non_finite_text, a_body_mass_index_beyond_numbers_is_said_in_words) {
+  // "No result" names the entries that gave it: it once said only "these
+  // entries do not give a finite value".
+  const char* const feet_inches_pounds =
+      "No result: these entries (Height 0 feet, Height 1e-300 inches, Weight "
+      "150 pounds) do not give a finite value.";
   struct CASE {
     const char* slug;
     std::vector<const char*> values;
+    const char* reason;  // Or nullptr for a result.
   };
   const std::array<CASE, 4> cases = {{
-      {"bmi-in-lb", {"1e-300", "150"}},
-      {"bmi-ft-in-lb", {"0", "1e-300", "150"}},
-      {"bsa-ft-in-lb", {"0", "1e-300", "150"}},
-      {"ebv-ft-in-lb", {"1", "0", "1e-300", "150"}},
+      {"bmi-in-lb",
+       {"1e-300", "150"},
+       "No result: these entries (Height 1e-300 inches, Weight 150 pounds) do "
+       "not give a finite value."},
+      {"bmi-ft-in-lb", {"0", "1e-300", "150"}, feet_inches_pounds},
+      {"bsa-ft-in-lb", {"0", "1e-300", "150"}, feet_inches_pounds},
+      {"ebv-ft-in-lb", {"1", "0", "1e-300", "150"}, nullptr},
   }};
   const std::vector<std::string> caution = {
       "The body mass index of these entries is far above the usual range (12 "
@@ -105,35 +114,8 @@ TEST(no_non_finite_text, a_body_mass_index_beyond_numbers_is_said_in_words) {
     }
     EXPECT_EQ(c.services.messages.size(), 0u);
     EXPECT_EQ(c.window.report_cautions(), caution);
-  }
-}
-
-TEST(no_non_finite_text, a_result_beyond_numbers_names_its_entries) {
-  // "No result" once said only "these entries do not give a finite value",
-  // naming none of them.
-  struct CASE {
-    const char* slug;
-    std::vector<const char*> values;
-    const char* reason;
-  };
-  const std::array<CASE, 2> cases = {{
-      {"bmi-in-lb",
-       {"1e-300", "150"},
-       "No result: these entries (Height 1e-300 inches, Weight 150 pounds) do "
-       "not give a finite value."},
-      {"bsa-ft-in-lb",
-       {"0", "1e-300", "150"},
-       "No result: these entries (Height 0 feet, Height 1e-300 inches, Weight "
-       "150 pounds) do not give a finite value."},
-  }};
-  for (const CASE& test : cases) {
-    SCOPED_TRACE(test.slug);
-    CALCULATOR c;
-    c.press(test.slug);
-    for (const char* value : test.values) {
-      c.window.set_input_line(value);
-      c.application.on_command(control_id::enter);
+    if (test.reason != nullptr) {
+      EXPECT_EQ(c.window.record().report_text, test.reason);
     }
-    EXPECT_EQ(c.window.record().report_text, test.reason);
   }
 }

@@ -16,17 +16,7 @@ namespace {
 // entered.
 std::vector<std::string> cautions_of(const std::string& calculation) {
   CALCULATOR c;
-  std::string script;
-  bool first = true;
-  for (std::size_t at = 0; at <= calculation.size();) {
-    const std::size_t end =
-        std::min(calculation.find(' ', at), calculation.size());
-    script += calculation.substr(at, end - at) + (first ? " " : " = ");
-    first = false;
-    at = end + 1;
-  }
-  c.press(script);
-  EXPECT_EQ(c.window.step(), 1) << "the calculation did not finish";
+  run_calculation(c, calculation);
   return c.window.report_cautions();
 }
 

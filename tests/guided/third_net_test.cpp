@@ -17,20 +17,8 @@
 
 namespace {
 
-// The calculation of a slug and its values, each typed and entered, on a
-// fresh calculator.
 void run_on(CALCULATOR& c, const std::string& calculation) {
-  std::string script;
-  bool first = true;
-  for (std::size_t at = 0; at <= calculation.size();) {
-    const std::size_t end =
-        std::min(calculation.find(' ', at), calculation.size());
-    script += calculation.substr(at, end - at) + (first ? " " : " = ");
-    first = false;
-    at = end + 1;
-  }
-  c.press(script);
-  EXPECT_EQ(c.window.step(), 1) << "the calculation did not finish";
+  run_calculation(c, calculation);
 }
 
 // The cautions of a calculation, without the notes after its report.

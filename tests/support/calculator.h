@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -26,6 +27,24 @@ struct CALCULATOR : HEADLESS_CALCULATOR {
 
   const std::string& input() const { return window.input_line(); }
 };
+
+// A whole calculation written as a slug and its values, "ccr-male-mgdl 22
+// 115 0.8": the slug chooses it, each value is typed and entered. Checks
+// that it finished.
+inline void run_calculation(CALCULATOR& c, std::string_view calculation) {
+  std::string script;
+  bool first = true;
+  for (std::size_t at = 0; at <= calculation.size();) {
+    const std::size_t end =
+        std::min(calculation.find(' ', at), calculation.size());
+    script +=
+        std::string(calculation.substr(at, end - at)) + (first ? " " : " = ");
+    first = false;
+    at = end + 1;
+  }
+  c.press(script);
+  EXPECT_EQ(c.window.step(), 1) << "the calculation did not finish";
+}
 
 // A key script from a fresh start and the input line it leaves.
 struct KEYS_CASE {

@@ -257,6 +257,35 @@ class PAGE:
                 drawn: getComputedStyle(line).color})),
               clipboard: page.clipboard ? page.clipboard['text/plain'] : null});"""))
 
+    def lines_out_of_view(self, starts=()):
+        """The lines of the log that are not seen right now as they must be:
+        the cautions under the title line (the log's third line on) and the
+        lines starting with one of the texts `starts`, whole in view; a
+        note in the caution colour after the report, whole across."""
+        return self.script("""
+            const log = document.querySelector('.output-log');
+            const box = log.getBoundingClientRect();
+            const right = box.left + log.clientLeft + log.clientWidth;
+            const bottom = box.top + log.clientTop + log.clientHeight;
+            const out = [];
+            let under_title = true;
+            [...log.querySelectorAll('.line')].forEach((line, index) => {
+              const caution = line.dataset.colour === 'caution';
+              if (index >= 2 && !caution) under_title = false;
+              const named = arguments[0].some(
+                  (start) => line.textContent.startsWith(start));
+              if ((!caution && !named) || !line.textContent) return;
+              const range = document.createRange();
+              range.selectNodeContents(line);
+              const text = range.getBoundingClientRect();
+              const whole_down = (caution && under_title) || named;
+              if (text.right > right || text.left < box.left ||
+                  (whole_down && (text.bottom > bottom || text.top < box.top))) {
+                out.push(line.textContent);
+              }
+            });
+            return out;""", list(starts))
+
     def message_open(self):
         return bool(self.look(
             "return document.getElementById('message')?.open === true"))

@@ -472,34 +472,6 @@ class PAGE_TEST(unittest.TestCase):
             "return new Promise((r) => setTimeout(() =>"
             " r(document.getElementById('announcer').textContent), 150))")
 
-    def caution_lines_out_of_view(self):
-        """The caution lines of the log that are not seen whole right now,
-        each text measured against the log's visible box; a note after the
-        report counts only when it is cut across."""
-        return self.page.script("""
-            const log = document.querySelector('.output-log');
-            const box = log.getBoundingClientRect();
-            const right = box.left + log.clientLeft + log.clientWidth;
-            const bottom = box.top + log.clientTop + log.clientHeight;
-            const out = [];
-            // The cautions stand under the title line (the log's third line
-            // on): they must be in view; a note in the same colour after the
-            // report must only be whole across.
-            let under_title = true;
-            [...log.querySelectorAll('.line')].forEach((line, index) => {
-              const caution = line.dataset.colour === 'caution';
-              if (index >= 2 && !caution) under_title = false;
-              if (!caution || !line.textContent) return;
-              const range = document.createRange();
-              range.selectNodeContents(line);
-              const text = range.getBoundingClientRect();
-              if (text.right > right || text.left < box.left ||
-                  (under_title && (text.bottom > bottom || text.top < box.top))) {
-                out.push(line.textContent);
-              }
-            });
-            return out;""")
-
     def test_results_that_are_not_finite_are_said_in_words(self):
         # The live region read "inf" and "-nan" letter by letter.
         for tokens, shown, words in (("1 / 0 =", "inf", "infinity"),
@@ -577,7 +549,7 @@ class PAGE_TEST(unittest.TestCase):
                 self.enter(*entries)
                 colours = [line["colour"] for line in self.page.log_lines()]
                 self.assertIn("caution", colours)
-                self.assertEqual(self.caution_lines_out_of_view(), [])
+                self.assertEqual(self.page.lines_out_of_view(), [])
                 self.assertTrue(self.said().startswith(said), self.said())
                 path = pathlib.Path(SCREENSHOT_DIR) / f"quelm-{name}.png"
                 self.browser.save_screenshot(str(path))

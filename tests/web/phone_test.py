@@ -374,32 +374,6 @@ class PHONE_TEST(unittest.TestCase):
 
     # ----- What must be read right after ENTER ---------------------------
 
-    def lines_out_of_view(self, starts):
-        """The log lines starting with one of these texts, or in the caution
-        colour under the title line, that are not seen whole right now."""
-        return self.page.script("""
-            const log = document.querySelector('.output-log');
-            const box = log.getBoundingClientRect();
-            const bottom = box.top + log.clientTop + log.clientHeight;
-            const right = box.left + log.clientLeft + log.clientWidth;
-            const out = [];
-            let under_title = true;
-            [...log.querySelectorAll('.line')].forEach((line, index) => {
-              const caution = line.dataset.colour === 'caution';
-              if (index >= 2 && !caution) under_title = false;
-              const wanted = (caution && under_title) ||
-                  arguments[0].some((start) => line.textContent.startsWith(start));
-              if (!wanted || !line.textContent) return;
-              const range = document.createRange();
-              range.selectNodeContents(line);
-              const text = range.getBoundingClientRect();
-              if (text.bottom > bottom || text.top < box.top ||
-                  text.right > right || text.left < box.left) {
-                out.push(line.textContent);
-              }
-            });
-            return out;""", starts)
-
     def test_the_workbench_headline_and_cautions_are_in_view(self):
         # The workbench's report is long: its headline and the cautions of
         # the entries must be read without scrolling.
@@ -408,7 +382,7 @@ class PHONE_TEST(unittest.TestCase):
         texts = [line["text"] for line in self.page.log_lines()]
         self.assertTrue(any(t.startswith("CAUTION: Serum creatinine 18 mg/dL")
                             for t in texts), texts)
-        self.assertEqual(self.lines_out_of_view(
+        self.assertEqual(self.page.lines_out_of_view(
             ["Preferred equation", "Preferred eGFR", "GFR category :"]), [])
         self.shot("360x740-workbench")
 
