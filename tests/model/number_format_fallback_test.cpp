@@ -13,6 +13,7 @@
 #include <random>
 
 #include "model/number_format.h"
+#include "support/format_number_cases.h"
 
 namespace {
 
@@ -30,6 +31,13 @@ std::string library_general(double value) {
 }
 
 }  // namespace
+
+TEST(number_fallback, format_number_writes_the_cases_as_the_library_does) {
+  for (const FORMAT_NUMBER_CASE& c : format_number_cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(format_number(c.value), c.text);
+  }
+}
 
 TEST(number_fallback, shortest_round_trip_writes_what_to_chars_writes) {
   const struct {

@@ -14,27 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "support/format_number_cases.h"
+
 TEST(format_number, prints_like_printf_g_in_the_c_locale) {
-  const struct {
-    double value;
-    const char* text;
-  } cases[] = {
-      {0.0, "0"},
-      {-0.0, "-0"},
-      {25.0, "25"},
-      {2.0 / 3.0, "0.666667"},
-      {1.0 / 0.453592, "2.20462"},
-      {113.11788, "113.118"},
-      {123456.0, "123456"},
-      {1234567.0, "1.23457e+06"},
-      {0.0001, "0.0001"},
-      {0.00001, "1e-05"},
-      {1e300 * 1e10, "inf"},
-      {-1e300 * 1e10, "-inf"},
-      {std::numeric_limits<double>::quiet_NaN(), "nan"},
-      {-std::numeric_limits<double>::quiet_NaN(), "-nan"},
-  };
-  for (const auto& c : cases) {
+  for (const FORMAT_NUMBER_CASE& c : format_number_cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(format_number(c.value), c.text);
   }
