@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Size and load time of the browser page against a blank page.
 
-Size: the HTML file raw and gzipped (level 9). Goal: under 400 KB raw and
+Size: the HTML file raw and gzipped (level 9). Goal: under 300 KB raw and
 150 KB gzipped.
 
 Load, in headless Chromium from file:// with the network off, rounds
@@ -14,7 +14,7 @@ both alike. The blank page holds a focused text field and nothing else.
   - seen from outside: wall time from driver.get to a typed "7" showing,
     the same steps for both pages (load, ready, the key, its text read
     back), so that the driver's own round trips fall on both alike.
-Goal: within 50 ms of the blank page. Prints the medians.
+Goal: within 30 ms of the blank page. Prints the medians.
 
 usage: bench/web_page.py [PAGE] [ROUNDS]
 """
@@ -81,11 +81,11 @@ def main():
         return statistics.median(values[1:])
 
     print(f"size: {raw} bytes raw ({raw / KB:.1f} KB), {packed} bytes gzipped "
-          f"({packed / KB:.1f} KB); goal under 400 KB and 150 KB")
+          f"({packed / KB:.1f} KB); goal under 300 KB and 150 KB")
     print(f"in the page, navigation to ready (ms), median of {rounds}: "
           f"page {median(page_ready):.1f}, blank page load "
           f"{median(blank_load):.1f}, difference "
-          f"{median(page_ready) - median(blank_load):.1f}; goal within 50")
+          f"{median(page_ready) - median(blank_load):.1f}; goal within 30")
     print(f"from outside, driver.get to the first accepted key (ms): page "
           f"{median(page_key):.1f}, blank page {median(blank_key):.1f}, "
           f"difference {median(page_key) - median(blank_key):.1f}")

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Builds the browser page: one HTML file holding its style, its scripts, the
-window's description and the WebAssembly module (as base64, beside the
-JavaScript that instantiates it), placed beside a copy of the product's pages
+window's description and the WebAssembly module (deflated, as base64, beside
+the JavaScript that inflates and compiles it), placed beside a copy of the product's pages
 whose product page links to it.
 
 usage: build_page.py MODULE_JS INTERFACE_JSON PAGE_SOURCE_DIR SITE_SOURCE_DIR
@@ -12,6 +12,7 @@ import base64
 import pathlib
 import shutil
 import sys
+import zlib
 
 PAGE = "quelm-medical-calculator.html"
 LINK_MARKER = "<!-- browser page link -->"
@@ -34,7 +35,10 @@ def main():
     module, interface, page_dir, site_source, site_out = map(
         pathlib.Path, sys.argv[1:6])
     version = sys.argv[6]
-    core = base64.b64encode(module.with_suffix(".wasm").read_bytes())
+    # Deflated, the module is about a third of its size; the browser
+    # inflates it (DecompressionStream) into a streaming compile.
+    core = base64.b64encode(
+        zlib.compress(module.with_suffix(".wasm").read_bytes(), 9))
     page = (page_dir / "page.html").read_text(encoding="utf-8")
     page = inline(page, "CORE", core.decode("ascii"))
     page = inline(page, "START", (page_dir / "start.js").read_text("utf-8"))
