@@ -27,6 +27,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -104,6 +106,23 @@ double cpu_milliseconds(pid_t pid) {
   return nanoseconds / 1e6;
 }
 
+// Minor page faults of the whole process so far: the tenth field of
+// /proc/PID/stat, after the command name in brackets. A count that a busy
+// machine does not change, unlike the milliseconds.
+long minor_faults(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)),
+                   std::istreambuf_iterator<char>());
+  const std::size_t name_end = text.rfind(')');
+  if (name_end == std::string::npos) return -1;
+  std::istringstream fields(text.substr(name_end + 2));
+  std::string field;
+  // state ppid pgrp session tty_nr tpgid flags minflt: the eighth after ")".
+  for (int i = 0; i < 8 && (fields >> field); ++i) {
+  }
+  return std::stol(field);
+}
+
 bool has_title(Display* display, Window window, std::string_view title) {
   char* name = nullptr;
   if (XFetchName(display, window, &name) == 0 || name == nullptr) return false;
@@ -125,6 +144,7 @@ int time_window(std::string_view title, int settle_ms, char** arguments) {
   const pid_t pid = start(arguments);
   double mapped_ms = -1;
   double cpu_ms = -1;
+  long faults = -1;
   while (mapped_ms < 0) {
     if (XPending(display) == 0) {
       pollfd descriptor{ConnectionNumber(display), POLLIN, 0};
@@ -139,6 +159,7 @@ int time_window(std::string_view title, int settle_ms, char** arguments) {
           CLOCK::now() - begin;
       mapped_ms = took.count();
       cpu_ms = cpu_milliseconds(pid);
+      faults = minor_faults(pid);
     }
   }
   long resident = -1;
@@ -154,7 +175,7 @@ int time_window(std::string_view title, int settle_ms, char** arguments) {
                  static_cast<int>(title.size()), title.data());
     return 1;
   }
-  std::printf("%.1f %ld %.1f\n", mapped_ms, resident, cpu_ms);
+  std::printf("%.1f %ld %.1f %ld\n", mapped_ms, resident, cpu_ms, faults);
   return 0;
 }
 

@@ -71,6 +71,7 @@ window_ms=$(median "$results/window" 1); floor_ms=$(median "$results/floor" 1)
 window_kb=$(median "$results/window" 2); floor_kb=$(median "$results/floor" 2)
 window_cpu=$(median "$results/window" 3); floor_cpu=$(median "$results/floor" 3)
 fonts_ms=$(median "$results/fonts" 1); fonts_cpu=$(median "$results/fonts" 3)
+window_faults=$(median "$results/window" 4); floor_faults=$(median "$results/floor" 4)
 calc_us=$(median "$results/calc" 1); true_us=$(median "$results/true" 1)
 
 verdict() { awk -v ok="$1" 'BEGIN {print (ok ? "met" : "MISSED")}'; }
@@ -81,6 +82,8 @@ printf '%-38s %8.1f ms %7.1f ms %8.2f  <= 1.1 x floor: %s\n' "window mapped afte
   "$(verdict "$(awk -v a="$window_ms" -v b="$floor_ms" 'BEGIN {print a <= 1.1*b}')")"
 printf '%-38s %8.1f ms %7.1f ms %8.2f  (where the time goes)\n' "CPU time used until mapped" \
   "$window_cpu" "$floor_cpu" "$(awk -v a="$window_cpu" -v b="$floor_cpu" 'BEGIN {print a/b}')"
+printf '%-38s %11s %10s %8.2f  (a count: the same on a busy machine)\n' "minor page faults until mapped" \
+  "$window_faults" "$floor_faults" "$(awk -v a="$window_faults" -v b="$floor_faults" 'BEGIN {print a/b}')"
 printf '%-38s %8.1f ms %7.1f ms %8.2f  (information)\n' "mapped, against the floor with fonts" \
   "$window_ms" "$fonts_ms" "$(awk -v a="$window_ms" -v b="$fonts_ms" 'BEGIN {print a/b}')"
 printf '%-38s %8.1f ms %7.1f ms %8.2f  (information)\n' "CPU until mapped, floor with fonts" \
