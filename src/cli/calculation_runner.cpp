@@ -134,7 +134,7 @@ std::string calculation_json(const MODE_ROW& row,
                              const HEADLESS_CALCULATOR& terminal) {
   JSON_WRITER json;
   json.begin_object().key("slug").string(row.slug);
-  json.key("mode").integer(row.mode).key("title").string(row.title);
+  json.key("mode").integer(row.mode).key("title").string(title_of(row));
   json.key("inputs").begin_array();
   for (std::size_t i = 0; i < values.size(); ++i) {
     json.begin_object(JSON_LAYOUT::one_line)

@@ -85,7 +85,7 @@ std::string left_calculation_text(const HEADLESS_CALCULATOR& terminal) {
   if (terminal.window.step() == idle_step) return {};
   const MODE_ROW* row = find_mode(terminal.window.mode());
   const std::string title =
-      row != nullptr ? std::string(trimmed(row->title)) : "";
+      row != nullptr ? std::string(trimmed(title_of(*row))) : "";
   return wrapped("quelm-calc: the calculation in progress, " + title +
                      ", is left unfinished; its entries are gone.",
                  terminal_width) +

@@ -228,8 +228,8 @@ GUIDED_OUTCOME GUIDED_SESSION::start(const MODE_ROW& row, GUIDED_VIEW view) {
   row_ = &row;
   step_ = row.prompts.front().step_code;
   if (row.family == MODE_FAMILY::molecular_weight) {
-    view.log.set_text(std::string(fixed_text::mode_prefix_text) + row.title +
-                      std::string(report_line_break) +
+    view.log.set_text(std::string(fixed_text::mode_prefix_text) +
+                      title_of(row) + std::string(report_line_break) +
                       std::string(report_line_break) + row.input_list());
     view.services.focus_input_line();
     select_log_line(view.log, molecular_weight_first_prompt_line);

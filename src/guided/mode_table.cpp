@@ -1,37 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "guided/mode_table.h"
 
-#include <iterator>
 #include <stdexcept>
 
 #include "guided/guided_texts.h"
-#include "guided/modes/mode_parts.h"
+#include "guided/modes/mode_rows.h"
 #include "model/report_lines.h"
 
-namespace {
-
-// The rows in menu order: the MODE popups from body size to the next steps,
-// then the conversions.
-std::vector<MODE_ROW> build_mode_table() {
-  std::vector<MODE_ROW> rows;
-  for (std::vector<MODE_ROW> (*part)() :
-       {modes::body_size_rows, modes::clearance_and_mdrd_rows,
-        modes::kidney_function_rows, modes::risk_and_dosing_rows,
-        modes::conversions_rows}) {
-    std::vector<MODE_ROW> group = part();
-    rows.insert(rows.end(), std::make_move_iterator(group.begin()),
-                std::make_move_iterator(group.end()));
-  }
-  return rows;
+std::string title_of(const MODE_ROW& row) {
+  if (!row.title.empty()) return std::string(row.title);
+  std::string title(row.item_text);
+  title += ' ';
+  return title;
 }
-
-}  // namespace
 
 std::string MODE_ROW::list_line(int n) const {
   // "1." to "5." are the window's item number texts; the drug dosing modes
   // number their prompts on to "8." in the same way.
+  if (n < 1 || n > static_cast<int>(prompts.size())) {
+    throw std::out_of_range("no prompt " + std::to_string(n) + " in mode " +
+                            std::to_string(mode));
+  }
   return std::to_string(n) + "." +
-         std::string(prompts.at(static_cast<std::size_t>(n - 1)).text);
+         std::string(prompts[static_cast<std::size_t>(n - 1)].text);
 }
 
 std::string MODE_ROW::input_list() const {
@@ -51,8 +42,7 @@ std::optional<int> MODE_ROW::prompt_of_step(int step_code) const {
 }
 
 std::span<const MODE_ROW> mode_table() {
-  static const std::vector<MODE_ROW> rows = build_mode_table();
-  return rows;
+  return modes::mode_rows;
 }
 
 const MODE_ROW* find_mode(int mode) {
@@ -89,7 +79,7 @@ const MODE_ROW& required_mode(std::string_view slug) {
 
 std::string mode_header(const MODE_ROW& row) {
   std::string header(fixed_text::mode_prefix_text);
-  header += row.title;
+  header += title_of(row);
   header += report_line_break;
   header += fixed_text::hint_text;
   header += report_line_break;

@@ -4,7 +4,10 @@
 // inputs (prompts with step codes, record slots and choices), the lines
 // marked in its report, its formula and its command-line slug. The rows stand
 // in menu order; the menus, the event table, the guided engine and the
-// terminal tool are all driven by this table.
+// terminal tool are all driven by this table. The table is constant data,
+// made by the compiler: no row is built or copied when the program runs, and
+// what is made from a row's parts (the title, the numbered input list) is
+// made where it is shown.
 #pragma once
 
 #include <optional>
@@ -12,7 +15,6 @@
 #include <string>
 #include <string_view>
 #include <variant>
-#include <vector>
 
 #include "formulas/blood_volume.h"
 #include "formulas/body_mass_index.h"
@@ -85,28 +87,29 @@ using FAMILY_PARAMETERS =
                  KIDNEY_RISK_PARAMETERS, DOSING_AND_FLUIDS_PARAMETERS,
                  KIDNEY_WORKBENCH_PARAMETERS, KIDNEY_CHANGE_PARAMETERS>;
 
-// One row is every fact of one mode. Rows are written whole, with designated
-// initializers, and never changed afterwards; a member left out takes the
-// value below, which is what most prompted modes have.
+// One row is every fact of one mode. Rows are constexpr data, written whole
+// with designated initializers; a member left out takes the value below,
+// which is what most prompted modes have. The lists are views of constant
+// arrays that live as long as the program.
 struct MODE_ROW {
   int mode;
   int menu_130_command;
   int menu_131_command;
   MENU_SECTION section = MENU_SECTION::mode;
-  std::vector<std::string_view> popups;  // Below MODE, or the conversions.
-  bool separator_before = false;         // A separator before the first popup.
-  std::string item_text;
-  // What follows "MODE : " in the log: the item text and one blank unless
-  // the row says otherwise.
-  std::string title = item_text + " ";
+  std::span<const std::string_view> popups;  // Below MODE, or the conversions.
+  bool separator_before = false;  // A separator before the first popup.
+  std::string_view item_text;
+  // What follows "MODE : " in the log where it is not the item text and one
+  // blank (title_of gives the title either way).
+  std::string_view title = {};
   MODE_FAMILY family = MODE_FAMILY::prompted;
   // A direct selection handler runs the mode at once without a reset; a
   // restarting one abandons whatever was pending first.
   bool direct_selection = false;
   // BACK with an empty input line also clears pending_operator.
   bool back_clears_operator = false;
-  std::vector<PROMPT> prompts = {};    // None for a one-shot conversion.
-  std::vector<int> marked_lines = {};  // Prompt numbers marked at the end.
+  std::span<const PROMPT> prompts = {};    // None for a one-shot conversion.
+  std::span<const int> marked_lines = {};  // Prompt numbers marked at the end.
   std::string_view shortened_title_line = {};  // Replaces the title line.
   FAMILY_PARAMETERS parameters;
   // The result is a change, which may be negative; every other result of a
@@ -120,8 +123,8 @@ struct MODE_ROW {
   std::optional<GROWTH_CHECK> growth = {};
   std::span<const TYPE_WEIGHT> type_weights = {};
   std::string_view obesity_note = {};
-  std::vector<URINE_ABOVE_SERUM> urine_above_serum = {};
-  std::vector<RESULT_LIMIT> result_limits = {};
+  std::span<const URINE_ABOVE_SERUM> urine_above_serum = {};
+  std::span<const RESULT_LIMIT> result_limits = {};
   std::string_view slug = {};
   // How the result is computed, for the last line of the report: the
   // equation's name and a short citation, "CKD-EPI 2021 creatinine equation
@@ -135,6 +138,10 @@ struct MODE_ROW {
   // Prompt index (0-based) of a step code, if the mode has it.
   std::optional<int> prompt_of_step(int step_code) const;
 };
+
+// What follows "MODE : " in the log: the row's title, or its item text and
+// one blank.
+std::string title_of(const MODE_ROW& row);
 
 std::span<const MODE_ROW> mode_table();
 const MODE_ROW* find_mode(int mode);

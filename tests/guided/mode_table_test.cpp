@@ -9,7 +9,46 @@
 #include <stdexcept>
 
 #include "app/main_window.h"
+#include "guided/modes/mode_rows.h"
 #include "resources/menus.h"
+
+namespace {
+
+// A row looked up while compiling: the table is constant data, so that a row
+// made when the program runs (a text joined or a list filled at start-up)
+// does not compile.
+constexpr const MODE_ROW* constant_row(int mode) {
+  for (const MODE_ROW& row : modes::mode_rows) {
+    if (row.mode == mode) return &row;
+  }
+  return nullptr;
+}
+
+static_assert(modes::mode_rows.size() == 85);
+static_assert(constant_row(31) == nullptr);
+// A joined item text, a list of prompts made by a function, the formula's
+// parameters and a default title, all read by the compiler.
+static_assert(constant_row(26)->item_text ==
+              "Giusti-Hayton-Tozer Equation (Height : centimeters , Weight : "
+              "kilograms , Serum Creatinine : mg/dL , Urine Creatinine : mg/dL "
+              ", urinary excretion rate of free drug : % , Urine output per "
+              "day)");
+static_assert(constant_row(26)->prompts.size() == 8);
+static_assert(constant_row(26)->prompts[4].step_code == 14);
+static_assert(std::get<DOSING_PARAMETERS>(constant_row(26)->parameters)
+                  .minutes == 1440.0);
+static_assert(constant_row(26)->title.empty());
+static_assert(constant_row(74)->urine_above_serum.size() == 2);
+
+}  // namespace
+
+// The lookups read the constant array itself: nothing is built or copied
+// when the program starts.
+TEST(mode_table, is_the_constant_array_itself) {
+  EXPECT_EQ(mode_table().data(), modes::mode_rows.data());
+  EXPECT_EQ(mode_table().size(), modes::mode_rows.size());
+  EXPECT_EQ(find_mode(26), constant_row(26));
+}
 
 TEST(mode_table, holds_the_85_calculations_once_each) {
   std::set<int> modes;
@@ -165,7 +204,7 @@ TEST(mode_table, titles_and_input_lists) {
     SCOPED_TRACE(c.mode);
     const MODE_ROW* row = find_mode(c.mode);
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->title, c.title);
+    EXPECT_EQ(title_of(*row), c.title);
     EXPECT_EQ(row->input_list(), c.list);
   }
 }

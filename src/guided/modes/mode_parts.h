@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the rows of the mode table share: the choices, the entry limits, the
-// prompts, the result limits and the method texts, and the functions that
-// give each menu group's rows. Everything a row points to is constexpr data
-// (one object for the whole program, made before any code runs), so that the
-// groups' files may use it in any order; what cannot be constexpr (a text
-// made from parts, a list of limits) is a function that makes it afresh.
+// prompts, the result limits and the method texts, and the small lists that
+// rows view. Everything here is constexpr data (one object for the whole
+// program, made by the compiler), so that the groups may use it in any order
+// and the table itself is constant.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <limits>
-#include <string>
 #include <string_view>
-#include <vector>
+#include <type_traits>
 
 #include "guided/guided_texts.h"
 #include "guided/mode_table.h"
@@ -21,6 +20,35 @@
 namespace modes {
 
 using R = CALCULATION_RECORD;
+
+// A row's list of prompts, popups, limits or urine pairs, as one constant
+// array of copies of the named objects: `.prompts = list_of<height_cm,
+// weight_kg>`. Each different list is one array for the whole program.
+template <const auto& first, const auto&... rest>
+inline constexpr std::array<std::remove_cvref_t<decltype(first)>,
+                            1 + sizeof...(rest)>
+    list_of = {first, rest...};
+// The prompt numbers of the lines marked in a report: `lines<1, 2>`.
+template <int... numbers>
+inline constexpr std::array<int, sizeof...(numbers)> lines = {numbers...};
+
+// A text joined from constant parts, held in one constant array of
+// characters: `joined_text<drug_item_start, per_minute>`.
+template <const std::string_view&... parts>
+struct JOINED_TEXT {
+  static constexpr std::size_t size = (parts.size() + ...);
+  static constexpr std::array<char, size> characters = [] {
+    std::array<char, size> joined{};
+    std::size_t at = 0;
+    for (std::string_view part : {parts...}) {
+      for (char c : part) joined[at++] = c;
+    }
+    return joined;
+  }();
+};
+template <const std::string_view&... parts>
+inline constexpr std::string_view joined_text{
+    JOINED_TEXT<parts...>::characters.data(), JOINED_TEXT<parts...>::size};
 
 inline constexpr std::array<CHOICE, 2> sex_choices = {{
     {1.0, 0.0, "Male"},
@@ -297,38 +325,42 @@ constexpr PROMPT urine_output(std::string_view text, int step_code,
           .flow = FLOW_RANGE{usual_urine_flow, minutes}};
 }
 
-inline std::vector<PROMPT> drug_dosing_prompts(PROMPT urine_output_prompt) {
-  return {height_cm,
-          weight_kg,
-          without_age_limit(serum_mg_dl),
-          urine_creatinine_mg_dl,
-          urine_output_prompt,
-          {.text = "Urinary excretion rate of free drug (%)",
-           .step_code = 17,
-           .slot = &R::free_drug_excretion_percent,
-           .quantity = "Fraction excreted unchanged",
-           .unit = "%",
-           .hard = HARD_LIMIT{{0.0, true, 100.0, true}},
-           .plausible = PLAUSIBLE_RANGE{{1.0, true, 100.0, true},
-                                        "is between 0 and 1 %: was a fraction "
-                                        "entered for a percentage? (79 % is "
-                                        "entered as 79)",
-                                        {},
-                                        true}},
-          {.text = "Drug dosage for normal kidney patients",
-           .step_code = 15,
-           .slot = &R::normal_dose,
-           .quantity = "Normal dose",
-           .hard = HARD_LIMIT{{0.0, false, most_dose, true}}},
-          {.text = "Dosing interval for normal kidney patients",
-           .step_code = 16,
-           .slot = &R::normal_interval,
-           .quantity = "Normal dosing interval",
-           .hard = HARD_LIMIT{{0.0, false, most_interval_hours, true}},
-           .plausible = PLAUSIBLE_RANGE{{0.0, false, 168.0, true},
-                                        {},
-                                        "is above 168 (a week in hours): were "
-                                        "the dose and the interval swapped?"}}};
+inline constexpr PROMPT serum_mg_dl_without_age =
+    without_age_limit(serum_mg_dl);
+constexpr std::array<PROMPT, 8> drug_dosing_prompts(
+    const PROMPT& urine_output_prompt) {
+  return {
+      {height_cm,
+       weight_kg,
+       serum_mg_dl_without_age,
+       urine_creatinine_mg_dl,
+       urine_output_prompt,
+       {.text = "Urinary excretion rate of free drug (%)",
+        .step_code = 17,
+        .slot = &R::free_drug_excretion_percent,
+        .quantity = "Fraction excreted unchanged",
+        .unit = "%",
+        .hard = HARD_LIMIT{{0.0, true, 100.0, true}},
+        .plausible = PLAUSIBLE_RANGE{{1.0, true, 100.0, true},
+                                     "is between 0 and 1 %: was a fraction "
+                                     "entered for a percentage? (79 % is "
+                                     "entered as 79)",
+                                     {},
+                                     true}},
+       {.text = "Drug dosage for normal kidney patients",
+        .step_code = 15,
+        .slot = &R::normal_dose,
+        .quantity = "Normal dose",
+        .hard = HARD_LIMIT{{0.0, false, most_dose, true}}},
+       {.text = "Dosing interval for normal kidney patients",
+        .step_code = 16,
+        .slot = &R::normal_interval,
+        .quantity = "Normal dosing interval",
+        .hard = HARD_LIMIT{{0.0, false, most_interval_hours, true}},
+        .plausible = PLAUSIBLE_RANGE{{0.0, false, 168.0, true},
+                                     {},
+                                     "is above 168 (a week in hours): were "
+                                     "the dose and the interval swapped?"}}}};
 }
 
 inline constexpr std::string_view bmi_popup = "Body Mass Index (BMI)";
@@ -339,14 +371,15 @@ inline constexpr std::string_view bsa_popup = "Body Surface Area (BSA)";
 inline constexpr std::string_view ebv_popup = "Blood Volume (EBV)";
 inline constexpr std::string_view kaup_popup = "Kaup Index (Pediatric)";
 // The three drug dosing items differ only in their time base.
-inline std::string drug_item(std::string_view time_base) {
-  constexpr std::string_view start =
-      "Giusti-Hayton-Tozer Equation (Height : centimeters , Weight : kilograms "
-      ", "
-      "Serum Creatinine : mg/dL , Urine Creatinine : mg/dL , urinary excretion "
-      "rate of free drug : % , ";
-  return std::string(start) + std::string(time_base);
-}
+inline constexpr std::string_view drug_item_start =
+    "Giusti-Hayton-Tozer Equation (Height : centimeters , Weight : kilograms "
+    ", "
+    "Serum Creatinine : mg/dL , Urine Creatinine : mg/dL , urinary excretion "
+    "rate of free drug : % , ";
+inline constexpr std::string_view per_minute_item_end =
+    "Urine output per minute)";
+inline constexpr std::string_view per_hour_item_end = "Urine output per hour)";
+inline constexpr std::string_view per_day_item_end = "Urine output per day)";
 
 // The prompts shared by the body measurement modes.
 inline constexpr PROMPT enter_height_cm =
@@ -881,39 +914,49 @@ inline constexpr std::string_view umol_l_slip =
     "was the serum creatinine entered in mg/dL?";
 inline constexpr std::string_view mg_dl_slip =
     "is the decimal point of the serum creatinine in its place?";
-inline std::vector<RESULT_LIMIT> gfr_limit(std::string_view name,
-                                           CREATININE_UNIT creatinine) {
-  return {
-      {&R::gfr, name, "mL/min/1.73m²", estimated_causes,
-       creatinine.slot == creatinine_umol_l.slot ? umol_l_slip : mg_dl_slip}};
+constexpr RESULT_LIMIT gfr_limit(std::string_view name,
+                                 CREATININE_UNIT creatinine) {
+  return {&R::gfr, name, "mL/min/1.73m²", estimated_causes,
+          creatinine.slot == creatinine_umol_l.slot ? umol_l_slip : mg_dl_slip};
 }
-inline std::vector<RESULT_LIMIT> clearance_limit(std::string_view causes,
-                                                 std::string_view slip) {
-  return {{&R::creatinine_clearance, "Creatinine clearance", "mL/min", causes,
-           slip}};
+inline constexpr RESULT_LIMIT gfr_mg_dl_limit =
+    gfr_limit("GFR", creatinine_mg_dl);
+inline constexpr RESULT_LIMIT gfr_umol_l_limit =
+    gfr_limit("GFR", creatinine_umol_l);
+inline constexpr RESULT_LIMIT egfr_mg_dl_limit =
+    gfr_limit("eGFR", creatinine_mg_dl);
+inline constexpr RESULT_LIMIT egfr_umol_l_limit =
+    gfr_limit("eGFR", creatinine_umol_l);
+inline constexpr RESULT_LIMIT gfr_not_indexed_mg_dl_limit{
+    &R::gfr_not_indexed, "eGFR, not indexed", "mL/min", estimated_causes,
+    mg_dl_slip};
+constexpr RESULT_LIMIT clearance_limit(std::string_view causes,
+                                       std::string_view slip) {
+  return {&R::creatinine_clearance, "Creatinine clearance", "mL/min", causes,
+          slip};
 }
 inline constexpr std::string_view cockcroft_gault_mg_dl_slip =
     "is the decimal point of the serum creatinine in its place, and was the "
     "weight entered in kilograms?";
 inline constexpr std::string_view cockcroft_gault_umol_l_slip =
     "was the serum creatinine entered in mg/dL, or the weight in pounds?";
+inline constexpr RESULT_LIMIT cockcroft_gault_mg_dl_limit =
+    clearance_limit(weight_causes, cockcroft_gault_mg_dl_slip);
+inline constexpr RESULT_LIMIT cockcroft_gault_umol_l_limit =
+    clearance_limit(weight_causes, cockcroft_gault_umol_l_slip);
 inline constexpr std::string_view cystatin_c_slip =
     "is the decimal point of the cystatin C in its place?";
-inline std::vector<RESULT_LIMIT> cystatin_c_limit() {
-  return {
-      {&R::gfr, "eGFR", "mL/min/1.73m²", cystatin_c_causes, cystatin_c_slip}};
-}
+inline constexpr RESULT_LIMIT cystatin_c_limit{
+    &R::gfr, "eGFR", "mL/min/1.73m²", cystatin_c_causes, cystatin_c_slip};
 // Urine concentrates creatinine and urea far above their serum values: the
 // urine creatinine is tens of times the serum one, and the urine urea above
 // the serum urea even in acute tubular necrosis.
-inline std::vector<URINE_ABOVE_SERUM> creatinine_urine_above_serum() {
-  return {{&R::urine_creatinine_mg_dl, &R::serum_creatinine_mg_dl, 1.0}};
-}
-inline std::vector<URINE_ABOVE_SERUM> creatinine_si_urine_above_serum() {
-  return {{&R::urine_creatinine_mmol_l, &R::serum_creatinine_umol_l, 1000.0}};
-}
-constexpr URINE_ABOVE_SERUM urea_urine_above_serum{&R::urine_urea,
-                                                   &R::serum_urea, 1.0};
+inline constexpr URINE_ABOVE_SERUM creatinine_urine_above_serum{
+    &R::urine_creatinine_mg_dl, &R::serum_creatinine_mg_dl, 1.0};
+inline constexpr URINE_ABOVE_SERUM creatinine_si_urine_above_serum{
+    &R::urine_creatinine_mmol_l, &R::serum_creatinine_umol_l, 1000.0};
+inline constexpr URINE_ABOVE_SERUM urea_urine_above_serum{&R::urine_urea,
+                                                          &R::serum_urea, 1.0};
 inline constexpr std::string_view dosing_creatinine_slip =
     "were both creatinines entered in mg/dL (a urine creatinine in mmol/L, or "
     "the serum value in the urine field)?";
@@ -1018,9 +1061,9 @@ inline constexpr PROMPT select_therapy{
     .slot = &R::therapy_started,
     .choices = therapy_choices,
     .message = "Select Therapy By Entering 1 or 2.\r\n(1:No 2:Yes)"};
-inline std::vector<PROMPT> change_prompts(bool mg_mmol) {
+constexpr std::array<PROMPT, 5> change_prompts(bool mg_mmol) {
   const PROMPT& acr = mg_mmol ? acr_mg_mmol_kdigo : acr_mg_g_kdigo;
-  return {
+  return {{
       egfr_of_test("Previous eGFR (mL/min/1.73m²)", 58, &R::previous_gfr,
                    "Previous eGFR"),
       egfr_of_test("Current eGFR (mL/min/1.73m²)", 59, &R::current_gfr,
@@ -1040,7 +1083,7 @@ inline std::vector<PROMPT> change_prompts(bool mg_mmol) {
                             "0 = not measured)",
                   mg_mmol ? 64 : 62, &R::current_acr,
                   "Current urine albumin-to-creatinine ratio"),
-  };
+  }};
 }
 inline constexpr std::string_view ckd_epi_2009_method =
     "CKD-EPI 2009 creatinine equation without the race coefficient (Levey, "
@@ -1054,12 +1097,5 @@ inline constexpr std::string_view change_method =
     "percent change in eGFR against 20 % (30 % for a fall after starting "
     "haemodynamically active therapy) and ACR ratio against doubling (KDIGO "
     "2024 practice points 2.1.3 to 2.1.5, Kidney Int 2024)";
-
-// The rows of each menu group, in menu order.
-std::vector<MODE_ROW> body_size_rows();
-std::vector<MODE_ROW> clearance_and_mdrd_rows();
-std::vector<MODE_ROW> kidney_function_rows();
-std::vector<MODE_ROW> risk_and_dosing_rows();
-std::vector<MODE_ROW> conversions_rows();
 
 }  // namespace modes

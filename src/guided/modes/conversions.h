@@ -1,18 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rows of the unit conversions, in menu order.
+#pragma once
+
 #include "guided/modes/mode_parts.h"
 
 namespace modes {
 
-std::vector<MODE_ROW> conversions_rows() {
-  return {
+// The values of the universal conversions, asked after the molecular weight.
+inline constexpr PROMPT value_mg_dl{
+    .text = "Milligrams / Deciliter (mg/dL)",
+    .step_code = 18,
+    .slot = &R::value_mg_dl,
+    .quantity = "Value",
+    .unit = "mg/dL",
+    .hard = HARD_LIMIT{{0.0, false, most_mg_dl, true}}};
+inline constexpr PROMPT value_umol_l{
+    .text = "Micromol / Liter (µmol/L)",
+    .step_code = 19,
+    .slot = &R::value_umol_l,
+    .quantity = "Value",
+    .unit = "µmol/L",
+    .hard = HARD_LIMIT{{0.0, false, most_umol_l, true}}};
+
+constexpr auto conversions_rows() {
+  return std::to_array<MODE_ROW>({
       // The conversions. A one-shot conversion takes the input line at once;
       // while another calculation waits it converts that entry in place.
       {.mode = 33,
        .menu_130_command = 32870,
        .menu_131_command = 1011,
        .section = MENU_SECTION::unit,
-       .popups = {mass_popup},
+       .popups = list_of<mass_popup>,
        .item_text = "Pounds to Kilograms",
        .title = "POUNDS TO KILOGRAMS (LBS -> KG)",
        .family = MODE_FAMILY::one_shot,
@@ -27,7 +45,7 @@ std::vector<MODE_ROW> conversions_rows() {
        .menu_130_command = 32872,
        .menu_131_command = 32871,
        .section = MENU_SECTION::unit,
-       .popups = {mass_popup},
+       .popups = list_of<mass_popup>,
        .item_text = "Kilograms to Pounds",
        .title = "KILOGRAMS TO POUNDS (KG -> LBS)",
        .family = MODE_FAMILY::one_shot,
@@ -42,7 +60,7 @@ std::vector<MODE_ROW> conversions_rows() {
        .menu_130_command = 32874,
        .menu_131_command = 32873,
        .section = MENU_SECTION::unit,
-       .popups = {length_popup},
+       .popups = list_of<length_popup>,
        .item_text = "Inches to Centimeters",
        .title = "INCHES TO CENTIMETERS (INCHES -> CENTIMETERS)",
        .family = MODE_FAMILY::one_shot,
@@ -57,7 +75,7 @@ std::vector<MODE_ROW> conversions_rows() {
        .menu_130_command = 32876,
        .menu_131_command = 32875,
        .section = MENU_SECTION::unit,
-       .popups = {length_popup},
+       .popups = list_of<length_popup>,
        .item_text = "Centimeters to Inches",
        .title = "CENTIMETERS TO INCHES (CENTIMETERS -> INCHES)",
        .family = MODE_FAMILY::one_shot,
@@ -72,20 +90,14 @@ std::vector<MODE_ROW> conversions_rows() {
        .menu_130_command = 32898,
        .menu_131_command = 32889,
        .section = MENU_SECTION::unit,
-       .popups = {universal_popup},
+       .popups = list_of<universal_popup>,
        .separator_before = true,
        .item_text = "mg/dL to µmol/L",
        .title = "mg/dL -> µmol/L ",
        .family = MODE_FAMILY::molecular_weight,
        .direct_selection = true,
        .back_clears_operator = true,
-       .prompts = {molecular_weight_prompt,
-                   {.text = "Milligrams / Deciliter (mg/dL)",
-                    .step_code = 18,
-                    .slot = &R::value_mg_dl,
-                    .quantity = "Value",
-                    .unit = "mg/dL",
-                    .hard = HARD_LIMIT{{0.0, false, most_mg_dl, true}}}},
+       .prompts = list_of<molecular_weight_prompt, value_mg_dl>,
        .parameters = CONVERSION_PARAMETERS{&R::value_mg_dl, OPERATION::to_molar,
                                            micromolar_scale, std::nullopt,
                                            "mg/dL -> µmol/L", "Conversion : ",
@@ -96,19 +108,13 @@ std::vector<MODE_ROW> conversions_rows() {
        .menu_130_command = 32899,
        .menu_131_command = 32890,
        .section = MENU_SECTION::unit,
-       .popups = {universal_popup},
+       .popups = list_of<universal_popup>,
        .item_text = "µmol/L to mg/dL",
        .title = "µmol/L -> mg/dL ",
        .family = MODE_FAMILY::molecular_weight,
        .direct_selection = true,
        .back_clears_operator = true,
-       .prompts = {molecular_weight_prompt,
-                   {.text = "Micromol / Liter (µmol/L)",
-                    .step_code = 19,
-                    .slot = &R::value_umol_l,
-                    .quantity = "Value",
-                    .unit = "µmol/L",
-                    .hard = HARD_LIMIT{{0.0, false, most_umol_l, true}}}},
+       .prompts = list_of<molecular_weight_prompt, value_umol_l>,
        .parameters =
            CONVERSION_PARAMETERS{&R::value_umol_l, OPERATION::from_molar,
                                  micromolar_scale, std::nullopt,
@@ -120,7 +126,7 @@ std::vector<MODE_ROW> conversions_rows() {
        .menu_130_command = 32895,
        .menu_131_command = 32892,
        .section = MENU_SECTION::unit,
-       .popups = {glucose_popup},
+       .popups = list_of<glucose_popup>,
        .separator_before = true,
        .item_text = "mg/dL to mmol/L",
        .title = "GLUCOSE (mg/dL -> mmol/L)",
@@ -136,7 +142,7 @@ std::vector<MODE_ROW> conversions_rows() {
        .menu_130_command = 32896,
        .menu_131_command = 32893,
        .section = MENU_SECTION::unit,
-       .popups = {glucose_popup},
+       .popups = list_of<glucose_popup>,
        .item_text = "mmol/L to mg/dL",
        .title = "GLUCOSE (mmol/L -> mg/dL)",
        .family = MODE_FAMILY::one_shot,
@@ -151,7 +157,7 @@ std::vector<MODE_ROW> conversions_rows() {
        .menu_130_command = 32880,
        .menu_131_command = 32877,
        .section = MENU_SECTION::unit,
-       .popups = {creatinine_popup},
+       .popups = list_of<creatinine_popup>,
        .item_text = "mg/dL to µmol/L",
        .title = "CREATININE (mg/dL -> µmol/L)",
        .family = MODE_FAMILY::one_shot,
@@ -166,7 +172,7 @@ std::vector<MODE_ROW> conversions_rows() {
        .menu_130_command = 32881,
        .menu_131_command = 32878,
        .section = MENU_SECTION::unit,
-       .popups = {creatinine_popup},
+       .popups = list_of<creatinine_popup>,
        .item_text = "µmol/L to mg/dL",
        .title = "CREATININE (µmol/L -> mg/dL)",
        .family = MODE_FAMILY::one_shot,
@@ -177,7 +183,7 @@ std::vector<MODE_ROW> conversions_rows() {
                creatinine_molecular_weight, "Creatinine (µmol/L -> mg/dL)",
                "Conversion (µmol/L): ", "µmol/L", "Result (mg/dL): ", "mg/dL"},
        .slug = "creatinine-umol-to-mgdl"},
-  };
+  });
 }
 
 }  // namespace modes
