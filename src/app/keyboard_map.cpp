@@ -14,7 +14,7 @@ namespace {
 // The keys that type no text. What follows them (the default handling or
 // not) is their action's. The digit keys serve Ctrl+digit, which types no
 // text.
-constexpr std::array<KEY_MAPPING, 9> key_table = {{
+constexpr std::array<KEY_MAPPING, 10> key_table = {{
     {virtual_key::cancel, virtual_key::cancel, ACTION::back},
     {virtual_key::back, virtual_key::back, ACTION::back},
     {virtual_key::delete_key, virtual_key::delete_key, ACTION::back},
@@ -24,6 +24,9 @@ constexpr std::array<KEY_MAPPING, 9> key_table = {{
     {virtual_key::digit_0, virtual_key::digit_0 + 9, ACTION::digit_0},
     {virtual_key::numpad_0, virtual_key::numpad_0 + 9, ACTION::digit_0},
     {virtual_key::decimal, virtual_key::decimal, ACTION::point},
+    // Z types "z", which is refused: only Ctrl+Z, which types nothing, is
+    // the undo.
+    {virtual_key::z, virtual_key::z, ACTION::undo},
 }};
 
 constexpr std::size_t typed_text_count() {
@@ -92,13 +95,24 @@ const ACTION_ROW* find_action_by_typed_character(std::string_view character) {
   return find_action_by_text(std::string_view(&*reading, 1));
 }
 
-bool key_acts_on_calculator(int key, std::string_view text) {
+bool key_acts_on_calculator(int key, std::string_view text,
+                            KEY_CONTEXT context) {
   if (is_printable_text(text)) return !is_blank(text);
+  if (context.in_log && key == virtual_key::end) return false;
   return find_key(key) != nullptr;
 }
 
 bool QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::on_key_down(int key,
-                                                       std::string_view text) {
+                                                       std::string_view text,
+                                                       KEY_CONTEXT context) {
+  if (!key_acts_on_calculator(key, text, context)) return true;
+  // The handlers see whether the press repeats a held key for as long as
+  // it runs.
+  key_press_ = context.press;
+  struct FRESH_AFTER {
+    KEY_PRESS& press;
+    ~FRESH_AFTER() { press = KEY_PRESS::fresh; }
+  } fresh_after{key_press_};
   if (is_printable_text(text)) {
     // Typing: the text decides, whatever key and layout typed it, one
     // character after another. A character that is no digit, point or

@@ -11,6 +11,15 @@
 
 #include "app/action_table.h"
 #include "app/virtual_keys.h"
+#include "guided/guided_session.h"
+
+// Where a key press comes from: fresh or a held key's repeat, and whether the
+// log has the focus, where the keys that move in a text (End) are the log's
+// own.
+struct KEY_CONTEXT {
+  KEY_PRESS press = KEY_PRESS::fresh;
+  bool in_log = false;
+};
 
 // A key that types no text, or a range of them, and its action. In a range
 // the keys take consecutive actions from first_action on (the digit keys).
@@ -50,4 +59,7 @@ const ACTION_ROW* find_action_by_typed_character(std::string_view character);
 // control), which types its characters or is refused with a beep, or a key
 // of the keyboard map when the text is not printable. Other keys keep their
 // ordinary meaning for the focused control.
-bool key_acts_on_calculator(int key, std::string_view text);
+// In the log, End moves in the text as in any text area (with Ctrl too): it
+// is RESET only elsewhere.
+bool key_acts_on_calculator(int key, std::string_view text,
+                            KEY_CONTEXT context = {});

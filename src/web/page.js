@@ -51,7 +51,7 @@
       // The events: each returns its snapshot as one JSON text.
       start: with_text(call("quelm_start", "string", ["number"])),
       command: call("quelm_command", "string", ["number"]),
-      key: with_text(call("quelm_key", "string", ["number", "number"])),
+      key: with_text(call("quelm_key", "string", ["number", "number", "number"])),
       paste: with_text(call("quelm_paste", "string", ["number"])),
       select_log: with_text(call("quelm_select_log", null, ["number", "number"])),
       calculation_waiting: call("quelm_calculation_waiting", "number", []),
@@ -206,7 +206,11 @@
     }
     if (event.target.closest?.(".menu-bar")) return;
     const text = key_text(event);
-    const snapshot = in_core((c) => c.key(event.keyCode, text), true);
+    // A held key's repeats, and the log's focus: in the log End and Ctrl+End
+    // move as in any text, where elsewhere End is RESET.
+    const flags = (event.repeat ? 1 : 0) |
+        (event.target === page.log || page.log.contains(event.target) ? 2 : 0);
+    const snapshot = in_core((c) => c.key(event.keyCode, flags, text), true);
     if (!snapshot?.default_handling) event.preventDefault();
   }
 
