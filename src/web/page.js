@@ -211,7 +211,14 @@
     const flags = (event.repeat ? 1 : 0) |
         (event.target === page.log || page.log.contains(event.target) ? 2 : 0);
     const snapshot = in_core((c) => c.key(event.keyCode, flags, text), true);
-    if (!snapshot?.default_handling) event.preventDefault();
+    if (!snapshot?.default_handling) {
+      event.preventDefault();
+    } else if ((flags & 2) && (event.key === "End" || event.key === "Home")) {
+      // The log is no text field: End and Home (with Ctrl too) take its view
+      // to the end or the start of the report, as they move a caret there.
+      event.preventDefault();
+      page.log.scrollTop = event.key === "End" ? page.log.scrollHeight : 0;
+    }
   }
 
   // A paste longer than any number the input line takes (ui.longest_paste
