@@ -87,8 +87,8 @@ function quelm_menus(bar, menu_bar, context_items, run_command) {
   }
 
   // A menu opens at (left, top). A submenu (beside = its item's box) opens
-  // to the right of its item, else to its left, else below it, so that it
-  // never covers the item. It stays inside the viewport whatever the zoom,
+  // to the right of its item, else to its left, else below or above it, so
+  // that it never covers the item. It stays inside the viewport whatever the zoom,
   // measured where it has the viewport's whole width, so that on a narrow
   // screen its long items wrap rather than run off it.
   function show_menu(menu, left, top, focus_first, beside = null) {
@@ -103,8 +103,13 @@ function quelm_menus(bar, menu_bar, context_items, run_command) {
       if (beside.left - width >= 0) {
         left = beside.left - width + 2;
       } else {
+        // Below the item, or above it where below would run off the
+        // screen: never over the item, where a second click would start
+        // the calculation under it.
         left = beside.left + 16;
-        top = beside.bottom;
+        top = beside.bottom + height <= window.innerHeight
+                  ? beside.bottom
+                  : beside.top - height;
       }
     }
     menu.style.left =
