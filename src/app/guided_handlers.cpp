@@ -20,6 +20,9 @@ void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::show(GUIDED_OUTCOME outcome) {
     case LINE_AFTER::result:
       show_result(std::move(outcome.result));
       break;
+    case LINE_AFTER::edit:
+      entry_.edit(std::move(outcome.result));
+      break;
   }
   announce(std::move(outcome.announcement));
 }
@@ -27,6 +30,8 @@ void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::show(GUIDED_OUTCOME outcome) {
 void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::select_mode(int mode_number) {
   const MODE_ROW* row = find_mode(mode_number);
   if (row == nullptr) return;
+  // A new calculation or a conversion's report replaces what the log shows.
+  keep_undo_point();
   if (row->family == MODE_FAMILY::one_shot) {
     show(session_.convert(*row, entry_.text(), guided_view()));
     return;
@@ -46,7 +51,7 @@ void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::step_routine() {
 
 void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::guided_step_back() {
   if (!session_.waiting()) return;
-  GUIDED_OUTCOME outcome = session_.back(guided_view());
+  GUIDED_OUTCOME outcome = session_.back(guided_view(), key_press_);
   const bool ends_chain = outcome.ends_chain;
   if (outcome.resets_calculator) {
     reset_calculator();
@@ -57,6 +62,7 @@ void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::guided_step_back() {
 }
 
 void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::abandon_calculation() {
+  keep_undo_point();
   session_.abandon();
   entry_.abandon();
   log_control_.set_text("");

@@ -15,7 +15,16 @@
 #include "model/text_routines.h"
 
 bool QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::on_key_down(int key,
-                                                       std::string_view text) {
+                                                       std::string_view text,
+                                                       KEY_CONTEXT context) {
+  if (!key_acts_on_calculator(key, text, context)) return true;
+  // The handlers see whether the press repeats a held key for as long as
+  // it runs.
+  key_press_ = context.press;
+  struct FRESH_AFTER {
+    KEY_PRESS& press;
+    ~FRESH_AFTER() { press = KEY_PRESS::fresh; }
+  } fresh_after{key_press_};
   if (is_printable_text(text)) {
     // Typing: the text decides, whatever key and layout typed it, one
     // character after another. A character that is no digit, point or
@@ -61,6 +70,7 @@ void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::on_back() {
 }
 
 void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::reset_calculator() {
+  keep_undo_point();
   abandon_calculation();
   chain_.reset();
   entry_.reset();
@@ -116,6 +126,9 @@ void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::on_enter() {
     return;
   }
   if (chain_.ended()) {
+    // ENTER held on the last entry of a calculation would erase its report
+    // at the first repeat: only a fresh press starts afresh.
+    if (key_press_ == KEY_PRESS::repeated) return;
     reset_calculator();
     return;
   }
@@ -136,4 +149,31 @@ void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::on_log(LOGARITHM kind) {
   // Always "%g", also for whole results.
   entry_.show_logarithm(format_number(r));
   announce(entry_.text());
+}
+
+QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::UNDO_POINT
+QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::current_state() const {
+  return {entry_.saved(), chain_.saved(), session_.saved(),
+          log_control_.lines()};
+}
+
+void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::keep_undo_point() {
+  if (entry_.text().empty() && log_control_.empty()) return;
+  undo_point_ = current_state();
+}
+
+void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::undo() {
+  if (!undo_point_) {
+    services_.beep({});
+    return;
+  }
+  UNDO_POINT replaced = current_state();
+  entry_.restore(undo_point_->entry);
+  chain_.restore(undo_point_->chain);
+  session_.restore(undo_point_->session);
+  log_control_.set_lines(undo_point_->log);
+  undo_point_ = std::move(replaced);
+  // Said as after the event that left this state: the prompt that waits,
+  // or what the input line shows.
+  announce(session_.waiting() ? highlighted_line(log_control_) : entry_.text());
 }

@@ -88,6 +88,9 @@ bool QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::perform(ACTION action) {
     case copy_result_only:
       this->copy_result_only();
       return true;
+    case undo:
+      this->undo();
+      return true;
     case about:
     case donation:
     case exit:

@@ -19,6 +19,7 @@
 #include "guided/guided_session.h"
 #include "guided/output_log.h"
 #include "input/action_table.h"
+#include "input/keyboard_map.h"
 #include "keypad/arithmetic_chain.h"
 #include "keypad/input_entry.h"
 #include "model/calculation_record.h"
@@ -50,7 +51,10 @@ class QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW {
   // text it types ("" for a key that types nothing). Printable text decides
   // what the key does (typing); only a key without printable text goes through
   // the keyboard map. Returns whether the default dialog handling follows.
-  bool on_key_down(int key, std::string_view text = {});
+  // context says whether the press repeats a held key and whether the log
+  // has the focus.
+  bool on_key_down(int key, std::string_view text = {},
+                   KEY_CONTEXT context = {});
   // app/keypad_handlers.cpp: pastes a text (the clipboard's or the
   // selection's): a number replaces the input line, anything else is refused
   // with a message.
@@ -61,6 +65,10 @@ class QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW {
   void on_point();
   void on_back();
   void reset_calculator();
+  // Ctrl+Z: the state before the last erasing command (RESET, a calculation
+  // abandoned or a report replaced) comes back, log and input line; the
+  // state it replaces is kept for the next undo.
+  void undo();
 
   // app/keypad_handlers.cpp: operators, ENTER and logarithms.
   void on_operator(int op);
@@ -134,6 +142,18 @@ class QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW {
   void show_result(std::string text);
   void announce(std::string text);
 
+  // The state before an erasing command, for undo.
+  struct UNDO_POINT {
+    INPUT_ENTRY::SAVED entry;
+    ARITHMETIC_CHAIN::SAVED chain;
+    GUIDED_SESSION::SAVED session;
+    std::vector<LOG_LINE> log;
+  };
+  // Keeps the state for undo before a command erases the log or the input
+  // line; a state with nothing to lose is not kept.
+  void keep_undo_point();
+  UNDO_POINT current_state() const;
+
   INPUT_ENTRY entry_;
   ARITHMETIC_CHAIN chain_;
   OUTPUT_LOG output_log_;
@@ -141,5 +161,8 @@ class QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW {
   LOG_CONTROL log_control_;
   std::string announcement_;
   std::uint64_t announcement_count_ = 0;
+  std::optional<UNDO_POINT> undo_point_;
+  // Whether the key press being handled repeats a held key.
+  KEY_PRESS key_press_ = KEY_PRESS::fresh;
   WINDOW_SERVICES& services_;
 };

@@ -10,6 +10,7 @@
 #include "harness/json_writer.h"
 #include "harness/key_tokens.h"
 #include "harness/window_state.h"
+#include "keypad/input_entry.h"
 #include "model/number_characters.h"
 #include "model/number_format.h"
 #include "model/text_routines.h"
@@ -158,6 +159,23 @@ std::string calculation_json(const MODE_ROW& row,
   return json.text();
 }
 
+// A refused entry as JSON, for a script that reads --json: the calculation,
+// the prompt and the value it refused, and the window's message (CR LF kept,
+// as in "report").
+std::string refusal_json(const MODE_ROW& row, std::size_t index,
+                         std::string_view value, const std::string& message) {
+  JSON_WRITER json;
+  json.begin_object().key("slug").string(row.slug);
+  json.key("mode").integer(row.mode);
+  json.key("error").begin_object();
+  json.key("prompt").string(prompt_text(row, index));
+  json.key("value").string(value);
+  json.key("message").string(message);
+  json.end_object();
+  json.end_object();
+  return json.text();
+}
+
 }  // namespace
 
 TOOL_OUTPUT list_calculations(bool json) {
@@ -203,10 +221,23 @@ TOOL_OUTPUT run_calculation(std::string_view slug,
   }
   std::vector<std::string> ascii_values;
   for (std::size_t i = 0; i < values.size(); ++i) {
-    if (const auto error = value_error(values[i], prompt_text(*row, i))) {
+    std::string value = number_text_in_ascii(values[i]);
+    // A decimal comma reads as a typed or pasted one does ("70,5" is 70.5),
+    // and a number that reads two ways ("1,234") is refused as a paste is.
+    if (value.find(',') != std::string::npos) {
+      if (const auto ambiguous = ambiguous_paste(value)) {
+        return usage_error(quoted(values[i]) + " (" + prompt_text(*row, i) +
+                           "): " + *ambiguous);
+      }
+      if (const auto number = pasted_number(value);
+          number && trimmed(value) == value) {
+        value = *number;
+      }
+    }
+    if (const auto error = value_error(value, prompt_text(*row, i))) {
       return usage_error(*error);
     }
-    ascii_values.push_back(number_text_in_ascii(values[i]));
+    ascii_values.push_back(value);
   }
 
   HEADLESS_CALCULATOR terminal(base_url);
@@ -226,11 +257,16 @@ TOOL_OUTPUT run_calculation(std::string_view slug,
     if (!terminal.services.messages.empty()) {
       // The calculation refused the entry and waits for another, which a
       // command line cannot give.
-      return {"",
-              "quelm-calc: " + quoted(values[i]) + " is not an entry of " +
-                  prompt_text(*row, i) + ":\n" +
-                  terminal_lines(terminal.services.messages.front()) + "\n",
-              exit_status::refused};
+      const std::string& message = terminal.services.messages.front();
+      TOOL_OUTPUT refusal{"",
+                          "quelm-calc: " + quoted(values[i]) +
+                              " is not an entry of " + prompt_text(*row, i) +
+                              ":\n" + terminal_lines(message) + "\n",
+                          exit_status::refused};
+      if (output == CALCULATION_OUTPUT::json) {
+        refusal.out = refusal_json(*row, i, values[i], message);
+      }
+      return refusal;
     }
   }
 

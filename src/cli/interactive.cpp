@@ -7,6 +7,7 @@
 #include <readline/readline.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -24,6 +25,8 @@
 #include "harness/key_tokens.h"
 #include "harness/snapshot_json.h"
 #include "harness/window_state.h"
+#include "input/virtual_keys.h"
+#include "model/number_characters.h"
 #include "model/text_routines.h"
 
 namespace {
@@ -33,9 +36,31 @@ constexpr std::string_view prompt = "quelm> ";
 // What one line of tokens changed, as the terminal shows it: drawn from the
 // snapshots of its events, at most the last RECENT_TEXTS::kept messages and
 // addresses of them.
+// Whether a line is a number alone, written as a paste may write it ("70",
+// "70,5", "-2", "١٧٠"): a terminal user types a number and presses Return
+// to enter it. Anything else on the line makes it a line of tokens.
+bool is_number_line(std::string_view line) {
+  const std::string ascii = number_text_in_ascii(line);
+  const std::string_view text = trimmed(ascii);
+  const std::string_view body = text.starts_with('-') ? text.substr(1) : text;
+  return !body.empty() &&
+         body.find_first_not_of("0123456789.,") == std::string_view::npos &&
+         body.find_first_of("0123456789") != std::string_view::npos;
+}
+
 TOOL_OUTPUT answer_line(HEADLESS_CALCULATOR& terminal,
                         const std::string& line) {
-  const KEY_SCRIPT script = parse_key_script(line);
+  // A number alone is pasted into the input line and entered, as ENTER
+  // would after it; a paste that is refused ("1,234" reads two ways) enters
+  // nothing.
+  const bool enters_number = is_number_line(line);
+  KEY_SCRIPT script;
+  if (enters_number) {
+    script.events = {EVENT(EVENT_KIND::paste, 0, std::string(trimmed(line))),
+                     EVENT(EVENT_KIND::key, virtual_key::return_key)};
+  } else {
+    script = parse_key_script(line);
+  }
   if (!script.error.empty()) {
     return {"", "quelm-calc: " + script.error + "\n"};
   }
@@ -49,6 +74,11 @@ TOOL_OUTPUT answer_line(HEADLESS_CALCULATOR& terminal,
     if (terminal.services.closed) break;
     const EVENT_SNAPSHOT snapshot = send_event_for_snapshot(terminal, event);
     log_changed = log_changed || snapshot.log.has_value();
+    const bool paste_refused =
+        event.kind == EVENT_KIND::paste &&
+        std::ranges::any_of(snapshot.requests, [](const PLATFORM_REQUEST& r) {
+          return r.kind == REQUEST::show_message;
+        });
     for (const PLATFORM_REQUEST& request : snapshot.requests) {
       switch (request.kind) {
         case REQUEST::show_message:
@@ -67,6 +97,7 @@ TOOL_OUTPUT answer_line(HEADLESS_CALCULATOR& terminal,
           break;  // Focus and selections have nothing to show here.
       }
     }
+    if (enters_number && paste_refused) break;
   }
 
   TOOL_OUTPUT answer{terminal.window.input_line() + "\n",

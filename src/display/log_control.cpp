@@ -25,6 +25,13 @@ void LOG_CONTROL::set_text(std::string_view text) {
   ++text_revision_;
 }
 
+void LOG_CONTROL::set_lines(std::vector<LOG_LINE> lines) {
+  lines_ = std::move(lines);
+  if (lines_.empty()) lines_.emplace_back();
+  ++revision_;
+  ++text_revision_;
+}
+
 std::string LOG_CONTROL::text() const {
   std::string result;
   for (std::size_t i = 0; i < lines_.size(); ++i) {

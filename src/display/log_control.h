@@ -61,6 +61,9 @@ class LOG_CONTROL {
   // Replaces the whole text; every line takes the default format. Lines are
   // separated by "\r\n"; an empty text is one empty line.
   void set_text(std::string_view text);
+  // Replaces every line with its format, as the undo of an erasing command
+  // brings a log back.
+  void set_lines(std::vector<LOG_LINE> lines);
   std::string text() const;  // The lines joined by "\r\n".
   bool empty() const;
 

@@ -82,6 +82,8 @@ std::optional<int> virtual_key_of(const QKeyEvent& event,
       return virtual_key::end;
     case Qt::Key_Period:
       return virtual_key::period;  // Decided by its text.
+    case Qt::Key_Z:
+      return virtual_key::z;  // Its text "z" decides; Ctrl+Z is the undo.
     default:
       return std::nullopt;
   }

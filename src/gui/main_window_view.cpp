@@ -244,8 +244,12 @@ bool MAIN_WINDOW_VIEW::eventFilter(QObject* watched, QEvent* event) {
   const bool pastes = key.matches(QKeySequence::Paste);
   const bool copies = key.matches(QKeySequence::Copy);
   const std::optional<KEY_INPUT> input = key_input_of(key, scan_codes_);
+  // In the log, End and Ctrl+End move the caret as in any text area.
+  const KEY_CONTEXT context{
+      .press = key.isAutoRepeat() ? KEY_PRESS::repeated : KEY_PRESS::fresh,
+      .in_log = log_->hasFocus()};
   const bool calculator_key =
-      input && key_acts_on_calculator(input->virtual_key, input->text);
+      input && key_acts_on_calculator(input->virtual_key, input->text, context);
   // Keys the calculator has no use for (Tab, Space, arrows, letters ...) go
   // on to the focused control untouched.
   if (!pastes && !copies && !calculator_key) return false;
@@ -262,8 +266,9 @@ bool MAIN_WINDOW_VIEW::eventFilter(QObject* watched, QEvent* event) {
     } else if (copies) {
       copy_selection();
     } else {
-      perform([this, &input] {
-        application_.main_window.on_key_down(input->virtual_key, input->text);
+      perform([this, &input, context] {
+        application_.main_window.on_key_down(input->virtual_key, input->text,
+                                             context);
       });
     }
   }

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -66,6 +67,68 @@ void append_report_end(LOG_CONTROL& log, const std::vector<std::string>& notes,
   log.insert_lines(log.line_count(), wrapped_lines(notes, ""),
                    coloured(caution_colour));
   log.insert_lines(log.line_count(), method_lines);
+}
+
+// The families whose formulas write every entry into the report themselves,
+// each in their own words ("Height : 200 (centimeters) ", feet and inches
+// joined). The report of every other prompted family gets its entries from
+// the mode's prompts (report_entries).
+template <typename PARAMETERS>
+constexpr bool formula_writes_entries =
+    std::is_same_v<PARAMETERS, BMI_PARAMETERS> ||
+    std::is_same_v<PARAMETERS, KAUP_PARAMETERS> ||
+    std::is_same_v<PARAMETERS, BLOOD_VOLUME_PARAMETERS> ||
+    std::is_same_v<PARAMETERS, BLOOD_LOSS_PARAMETERS> ||
+    std::is_same_v<PARAMETERS, CONVERSION_PARAMETERS>;
+
+}  // namespace
+
+bool report_lists_entries_from_prompts(const MODE_ROW& row) {
+  if (row.family != MODE_FAMILY::prompted) return false;
+  return std::visit(
+      []<typename PARAMETERS>(const PARAMETERS&) {
+        return !formula_writes_entries<PARAMETERS>;
+      },
+      row.parameters);
+}
+
+std::vector<std::string> report_entries(const MODE_ROW& row,
+                                        const CALCULATION_RECORD& record) {
+  std::vector<std::string> lines;
+  for (const PROMPT& prompt : row.prompts) {
+    const double stored = record.*prompt.slot;
+    const std::string_view quantity =
+        prompt.quantity.empty() ? prompt.text : prompt.quantity;
+    if (!prompt.choices.empty()) {
+      // A choice by its label: "Sex : Female ".
+      std::string_view label;
+      for (const CHOICE& choice : prompt.choices) {
+        if (choice.stored == stored) label = choice.label;
+      }
+      lines.push_back(std::string(quantity) + " : " + std::string(label) + " ");
+    } else if (prompt.unit.empty()) {
+      lines.push_back(std::string(quantity) + " : " + format_number(stored) +
+                      " ");
+    } else {
+      lines.push_back(labelled(quantity, format_number(stored), prompt.unit));
+    }
+  }
+  return lines;
+}
+
+namespace {
+
+// The entries of a report that does not write them itself, after its last
+// line that is not empty and one empty line, so that the title, the cautions
+// and the result lines keep their places.
+void insert_report_entries(LOG_CONTROL& log,
+                           const std::vector<std::string>& entries) {
+  if (entries.empty()) return;
+  int last = log.line_count() - 1;
+  while (last > 0 && log.line(last).text.empty()) --last;
+  std::vector<std::string> lines{""};
+  lines.insert(lines.end(), entries.begin(), entries.end());
+  log.insert_lines(last + 1, lines);
 }
 
 // Why a calculation shows no result: the formula's own reason, or a result or
@@ -219,6 +282,7 @@ std::string GUIDED_SESSION::broken_invariant() const {
 
 void GUIDED_SESSION::abandon() {
   row_ = nullptr;
+  entries_.clear();
   step_ = idle_step;
   check();
 }
@@ -227,6 +291,7 @@ GUIDED_OUTCOME GUIDED_SESSION::start(const MODE_ROW& row, GUIDED_VIEW view) {
   if (row.family == MODE_FAMILY::one_shot || row.prompts.empty()) return {};
   row_ = &row;
   step_ = row.prompts.front().step_code;
+  entries_.assign(row.prompts.size(), std::string());
   if (row.family == MODE_FAMILY::molecular_weight) {
     view.log.set_text(std::string(fixed_text::mode_prefix_text) +
                       title_of(row) + std::string(report_line_break) +
@@ -280,6 +345,7 @@ GUIDED_OUTCOME GUIDED_SESSION::prompted_step(const std::string& line,
     }
     shown = std::string(chosen->label);
   }
+  entries_[static_cast<std::size_t>(*index)] = trimmed(line);
   if (last) {
     // The input list with its values gives way to the report.
     return finish(row, report_header(row), view);
@@ -306,6 +372,7 @@ GUIDED_OUTCOME GUIDED_SESSION::molecular_weight_step(const std::string& line,
   if (!take_entry(prompt, entry.value, entry.value, view)) {
     return outcome_of(LINE_AFTER::clear);
   }
+  entries_[&prompt == &weight ? 0 : 1] = trimmed(line);
   if (&prompt == &weight) {
     step_ = value.step_code;
     select_log_line(view.log, molecular_weight_first_prompt_line + 1);
@@ -331,14 +398,20 @@ GUIDED_OUTCOME GUIDED_SESSION::finish(const MODE_ROW& row,
                                       GUIDED_VIEW view) {
   // The entries are judged before the formula, which may convert them.
   std::vector<std::string> cautions = entry_cautions(row, record_);
-  const std::string entries = entries_named(row, record_);
+  const std::string entries_named_text = entries_named(row, record_);
+  // The entries as they were entered: a formula may convert them in the
+  // record (feet and inches to a height).
+  const std::vector<std::string> entries =
+      report_lists_entries_from_prompts(row) ? report_entries(row, record_)
+                                             : std::vector<std::string>{};
   const FORMULA_OUTCOME outcome = formula_dispatch(row, record_);
   const FORMULA_CONTEXT& context = outcome.context;
   // The one place where a calculation ends.
   row_ = nullptr;
   step_ = idle_step;
+  entries_.clear();
   const std::string no_result =
-      no_result_reason(row, outcome, record_, entries);
+      no_result_reason(row, outcome, record_, entries_named_text);
   // A result that no kidney gives, then the formula's cautions and notes,
   // speak of the result.
   std::vector<std::string> notes;
@@ -374,6 +447,7 @@ GUIDED_OUTCOME GUIDED_SESSION::finish(const MODE_ROW& row,
     const int first = log.line_count() - 1;
     log.insert_lines(first, reason, coloured(highlight_colour));
   }
+  insert_report_entries(log, entries);
   append_report_end(log, notes,
                     context.method.empty() ? row.method : context.method);
   log.insert_lines(caution_line_index, wrapped_lines(cautions, "CAUTION: "),
@@ -421,12 +495,32 @@ GUIDED_OUTCOME GUIDED_SESSION::convert(const MODE_ROW& row,
   return finish(row, report_header(row), view);
 }
 
-GUIDED_OUTCOME GUIDED_SESSION::back(GUIDED_VIEW view) {
+void GUIDED_SESSION::restore(const SAVED& state) {
+  row_ = state.row;
+  step_ = state.step;
+  record_ = state.record;
+  entries_ = state.entries;
+  report_cautions_ = state.report_cautions;
+  report_note_count_ = state.report_note_count;
+  check();
+}
+
+bool GUIDED_SESSION::has_entries() const {
+  for (const std::string& entry : entries_) {
+    if (!entry.empty()) return true;
+  }
+  return false;
+}
+
+GUIDED_OUTCOME GUIDED_SESSION::back(GUIDED_VIEW view, KEY_PRESS press) {
   if (row_ == nullptr) return {};  // Nothing is pending.
   const MODE_ROW& row = *row_;
   GUIDED_OUTCOME outcome;
   if (const auto index = row.prompt_of_step(step_)) {
     if (*index == 0) {
+      // A held BACK walks back through the entries, emptying each, and
+      // stops here: abandoning them takes a fresh press.
+      if (press == KEY_PRESS::repeated && has_entries()) return {};
       outcome.resets_calculator = true;
     } else {
       step_ = row.prompts[static_cast<std::size_t>(*index - 1)].step_code;
@@ -436,6 +530,14 @@ GUIDED_OUTCOME GUIDED_SESSION::back(GUIDED_VIEW view) {
         view.output_log.select_prompt_line(view.log, *index);
       }
       outcome = next_prompt(view);
+      // The previous entry back in the line, ready to edit or to take again
+      // with ENTER. It stays in the record, as every entry gone back over
+      // does, until the prompt takes another.
+      const std::string& entry = entries_[static_cast<std::size_t>(*index - 1)];
+      if (!entry.empty()) {
+        outcome.line = LINE_AFTER::edit;
+        outcome.result = entry;
+      }
     }
   }
   outcome.ends_chain = row.back_clears_operator;

@@ -26,12 +26,19 @@ struct PROMPT;
 inline constexpr int idle_step = 1;
 inline constexpr int idle_mode = 1;
 
-// What the window does with the input line after a guided event.
-enum class LINE_AFTER { keep, clear, result };
+// What the window does with the input line after a guided event: keep it,
+// empty it, show a result, or put an entry back for editing (BACK).
+enum class LINE_AFTER { keep, clear, result, edit };
+
+// Whether a key press is the first of a key held down or one of its
+// automatic repeats.
+enum class KEY_PRESS { fresh, repeated };
 
 struct GUIDED_OUTCOME {
   LINE_AFTER line = LINE_AFTER::keep;
-  std::string result;  // The text shown as a result, for LINE_AFTER::result.
+  // The text shown as a result, for LINE_AFTER::result; the entry put back,
+  // for LINE_AFTER::edit.
+  std::string result;
   // Said after the line is shown: the prompt that waits next, or the
   // finished report. Empty: nothing to say.
   std::string announcement;
@@ -48,11 +55,35 @@ struct GUIDED_VIEW {
   WINDOW_SERVICES& services;
 };
 
+// Whether a prompted mode's report lists its entries from its prompts, after
+// the result lines: every family whose formula does not write them itself.
+bool report_lists_entries_from_prompts(const MODE_ROW& row);
+// Those entries, one line each in the report's style: "Age : 60 (years) ",
+// a choice by its label, "Sex : Female ".
+std::vector<std::string> report_entries(const MODE_ROW& row,
+                                        const CALCULATION_RECORD& record);
+
 class GUIDED_SESSION {
  public:
   GUIDED_SESSION() = default;
   GUIDED_SESSION(const GUIDED_SESSION&) = delete;
   GUIDED_SESSION& operator=(const GUIDED_SESSION&) = delete;
+
+  // The whole state, kept by the undo of an erasing command and put back
+  // by it.
+  struct SAVED {
+    const MODE_ROW* row;
+    int step;
+    CALCULATION_RECORD record;
+    std::vector<std::string> entries;
+    std::vector<std::string> report_cautions;
+    std::size_t report_note_count;
+  };
+  SAVED saved() const {
+    return {
+        row_, step_, record_, entries_, report_cautions_, report_note_count_};
+  }
+  void restore(const SAVED& state);
 
   int mode() const;
   int step() const { return step_; }
@@ -74,8 +105,13 @@ class GUIDED_SESSION {
   // ENTER while a calculation waits: the input line as the entry of the
   // prompt that waits; the last entry runs the formula and shows the report.
   GUIDED_OUTCOME enter(const std::string& line, GUIDED_VIEW view);
-  // BACK on an empty input line while a calculation waits.
-  GUIDED_OUTCOME back(GUIDED_VIEW view);
+  // Whether the waiting calculation has taken an entry.
+  bool has_entries() const;
+  // BACK on an empty input line while a calculation waits: the previous
+  // prompt waits again with its entry back in the input line. At the first
+  // prompt the calculation ends, unless it has entries and the press is a
+  // held key's repeat: only a fresh press abandons entries.
+  GUIDED_OUTCOME back(GUIDED_VIEW view, KEY_PRESS press = KEY_PRESS::fresh);
   // A one-shot conversion of the input line: its report on an idle session,
   // or the waiting entry converted in place.
   GUIDED_OUTCOME convert(const MODE_ROW& row, const std::string& line,
@@ -108,6 +144,9 @@ class GUIDED_SESSION {
   const MODE_ROW* row_ = nullptr;  // The waiting calculation's row.
   int step_ = idle_step;
   CALCULATION_RECORD record_;
+  // The text of each prompt's last entry in this calculation, by prompt
+  // index; empty for a prompt not yet entered.
+  std::vector<std::string> entries_;
   std::vector<std::string> report_cautions_;
   std::size_t report_note_count_ = 0;
 };

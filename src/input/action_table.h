@@ -50,10 +50,14 @@ enum class ACTION {
   about,
   donation,
   exit,
+  // Ctrl+Z: brings back the log, the input line and the calculation that
+  // the last erasing command (RESET, a new calculation, ENTER after a
+  // result) replaced; a second undo brings back what the first replaced.
+  undo,
 };
 
 inline constexpr std::size_t action_count =
-    static_cast<std::size_t>(ACTION::exit) + 1;
+    static_cast<std::size_t>(ACTION::undo) + 1;
 
 // The n-th digit's action.
 constexpr ACTION digit_action(int digit) {
@@ -184,6 +188,7 @@ inline constexpr std::array<ACTION_ROW, action_count> action_table = {{
     {about, command_id::about, "", {{{"about"}}}, {}},
     {donation, command_id::donation, "", {{{"donation"}}}, {}},
     {exit, command_id::exit, "", {{{"exit"}}}, {}},
+    {undo, 0, "", {{{"undo", key::z}}}, {}, no_default_handling},
 }};
 }  // namespace action_rows
 

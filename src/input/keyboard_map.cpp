@@ -13,7 +13,7 @@ namespace {
 // The keys that type no text. What follows them (the default handling or
 // not) is their action's. The digit keys serve Ctrl+digit, which types no
 // text.
-constexpr std::array<KEY_MAPPING, 9> key_table = {{
+constexpr std::array<KEY_MAPPING, 10> key_table = {{
     {virtual_key::cancel, virtual_key::cancel, ACTION::back},
     {virtual_key::back, virtual_key::back, ACTION::back},
     {virtual_key::delete_key, virtual_key::delete_key, ACTION::back},
@@ -23,6 +23,9 @@ constexpr std::array<KEY_MAPPING, 9> key_table = {{
     {virtual_key::digit_0, virtual_key::digit_0 + 9, ACTION::digit_0},
     {virtual_key::numpad_0, virtual_key::numpad_0 + 9, ACTION::digit_0},
     {virtual_key::decimal, virtual_key::decimal, ACTION::point},
+    // Z types "z", which is refused: only Ctrl+Z, which types nothing, is
+    // the undo.
+    {virtual_key::z, virtual_key::z, ACTION::undo},
 }};
 
 constexpr std::size_t typed_text_count() {
@@ -85,8 +88,10 @@ const ACTION_ROW* find_action_by_typed_character(std::string_view character) {
   return find_action_by_text(std::string_view(&*reading, 1));
 }
 
-bool key_acts_on_calculator(int key, std::string_view text) {
+bool key_acts_on_calculator(int key, std::string_view text,
+                            KEY_CONTEXT context) {
   if (is_printable_text(text)) return !is_blank_text(text);
+  if (context.in_log && key == virtual_key::end) return false;
   return find_key(key) != nullptr;
 }
 

@@ -10,8 +10,17 @@
 #include <span>
 #include <string_view>
 
+#include "guided/guided_session.h"
 #include "input/action_table.h"
 #include "input/virtual_keys.h"
+
+// Where a key press comes from: fresh or a held key's repeat, and whether the
+// log has the focus, where the keys that move in a text (End) are the log's
+// own.
+struct KEY_CONTEXT {
+  KEY_PRESS press = KEY_PRESS::fresh;
+  bool in_log = false;
+};
 
 // A key that types no text, or a range of them, and its action. In a range
 // the keys take consecutive actions from first_action on (the digit keys).
@@ -55,7 +64,10 @@ const ACTION_ROW* find_action_by_typed_character(std::string_view character);
 // control), which types its characters or is refused with a beep, or a key
 // of the keyboard map when the text is not printable. Other keys keep their
 // ordinary meaning for the focused control.
-bool key_acts_on_calculator(int key, std::string_view text);
+// In the log, End moves in the text as in any text area (with Ctrl too): it
+// is RESET only elsewhere.
+bool key_acts_on_calculator(int key, std::string_view text,
+                            KEY_CONTEXT context = {});
 
 // What a key does (the rule of on_key_down): a printable text decides by the
 // text alone, a key without printable text through the keyboard map; nothing

@@ -14,6 +14,7 @@ inline constexpr int end = 35;
 inline constexpr int delete_key = 46;
 inline constexpr int digit_0 = 48;   // "0" to "9": 48 to 57.
 inline constexpr int numpad_0 = 96;  // Keypad 0 to 9: 96 to 105.
+inline constexpr int z = 90;         // Ctrl+Z: the undo.
 inline constexpr int decimal = 110;  // The keypad's decimal point.
 inline constexpr int period = 190;   // The main keyboard's period.
 }  // namespace virtual_key

@@ -34,6 +34,22 @@ class ARITHMETIC_CHAIN {
   ARITHMETIC_CHAIN(const ARITHMETIC_CHAIN&) = delete;
   ARITHMETIC_CHAIN& operator=(const ARITHMETIC_CHAIN&) = delete;
 
+  // The whole state, kept by the undo of an erasing command and put back
+  // by it.
+  struct SAVED {
+    int pending_operator;
+    double accumulator;
+    bool holds_operand;
+  };
+  SAVED saved() const {
+    return {pending_operator_, accumulator_, holds_operand_};
+  }
+  void restore(const SAVED& state) {
+    pending_operator_ = state.pending_operator;
+    accumulator_ = state.accumulator;
+    holds_operand_ = state.holds_operand;
+  }
+
   int pending_operator() const { return pending_operator_; }
   double accumulator() const { return accumulator_; }
   bool holds_operand() const { return holds_operand_; }

@@ -8,13 +8,6 @@
 #include "model/number_format.h"
 #include "model/text_routines.h"
 
-namespace {
-
-// A pasted text as the number it stands for, or nothing: blanks trimmed, an
-// optional leading minus, digits with at most one "." or "," as the decimal
-// point (written "."), and a digit before a leading point ("-.5" is "-0.5").
-// Thousands separators, exponents and signs elsewhere are refused, so that
-// "1,234.5" can never become 1.234.
 std::optional<std::string> pasted_number(std::string_view text) {
   text = trimmed(text);
   if (text.empty() || text.size() > longest_input_line) return std::nullopt;
@@ -92,8 +85,6 @@ std::optional<std::string> ambiguous_paste(std::string_view text) {
   return std::string(text) + " could be " + decimal_comma + " or " +
          thousands_comma + std::string(fixed_text::ambiguous_paste_text);
 }
-
-}  // namespace
 
 void INPUT_ENTRY::check() const {
   assert(broken_invariant().empty());
@@ -247,4 +238,17 @@ void INPUT_ENTRY::reset() {
 
 void INPUT_ENTRY::place(std::string text) {
   line_ = std::move(text);
+}
+
+void INPUT_ENTRY::restore(const SAVED& state) {
+  line_ = state.line;
+  clear_on_digit_ = state.clear_on_digit;
+  operator_lock_ = state.operator_lock;
+  result_shown_ = state.result_shown;
+  check();
+}
+
+void INPUT_ENTRY::edit(std::string text) {
+  line_ = std::move(text);
+  typed_in();
 }

@@ -22,6 +22,17 @@ inline constexpr std::size_t longest_input_line = 64;
 // paste before it reaches the core (the page does, to keep its memory).
 inline constexpr std::size_t longest_paste = 1024;
 
+// A pasted text (its characters already in ASCII, number_text_in_ascii) as
+// the number it stands for, or nothing: blanks trimmed, an optional leading
+// minus, digits with at most one "." or "," as the decimal point (written
+// "."), and a digit before a leading point ("-.5" is "-0.5"). Thousands
+// separators, exponents and signs elsewhere are refused, so that "1,234.5"
+// can never become 1.234.
+std::optional<std::string> pasted_number(std::string_view text);
+// The message for a number that reads two ways ("1,234" is 1234 or 1.234;
+// "1,234.5" holds both separators), or nothing.
+std::optional<std::string> ambiguous_paste(std::string_view text);
+
 // What became of a typed key.
 enum class TYPED { taken, ignored, refused };  // refused: with a beep.
 
@@ -30,6 +41,19 @@ class INPUT_ENTRY {
   INPUT_ENTRY() = default;
   INPUT_ENTRY(const INPUT_ENTRY&) = delete;
   INPUT_ENTRY& operator=(const INPUT_ENTRY&) = delete;
+
+  // The whole state, kept by the undo of an erasing command and put back
+  // by it.
+  struct SAVED {
+    std::string line;
+    bool clear_on_digit;
+    bool operator_lock;
+    bool result_shown;
+  };
+  SAVED saved() const {
+    return {line_, clear_on_digit_, operator_lock_, result_shown_};
+  }
+  void restore(const SAVED& state);
 
   const std::string& text() const { return line_; }
   // After an operator the next digit or point starts a new number.
@@ -70,6 +94,9 @@ class INPUT_ENTRY {
   // A value placed in the line from outside the keypad (a value of a
   // one-shot calculation on the command line), the flags unchanged.
   void place(std::string text);
+  // A guided entry put back in the line by BACK: a number being typed, ready
+  // to edit or to take again.
+  void edit(std::string text);
 
   // What is wrong with the state, or empty when it holds: the line fits and
   // holds printable ASCII only (it is a number, a result or empty).

@@ -51,7 +51,7 @@
       // The events: each returns its snapshot as one JSON text.
       start: with_text(call("quelm_start", "string", ["number"])),
       command: call("quelm_command", "string", ["number"]),
-      key: with_text(call("quelm_key", "string", ["number", "number"])),
+      key: with_text(call("quelm_key", "string", ["number", "number", "number"])),
       paste: with_text(call("quelm_paste", "string", ["number"])),
       select_log: with_text(call("quelm_select_log", null, ["number", "number"])),
       calculation_waiting: call("quelm_calculation_waiting", "number", []),
@@ -206,8 +206,19 @@
     }
     if (event.target.closest?.(".menu-bar")) return;
     const text = key_text(event);
-    const snapshot = in_core((c) => c.key(event.keyCode, text), true);
-    if (!snapshot?.default_handling) event.preventDefault();
+    // A held key's repeats, and the log's focus: in the log End and Ctrl+End
+    // move as in any text, where elsewhere End is RESET.
+    const flags = (event.repeat ? 1 : 0) |
+        (event.target === page.log || page.log.contains(event.target) ? 2 : 0);
+    const snapshot = in_core((c) => c.key(event.keyCode, flags, text), true);
+    if (!snapshot?.default_handling) {
+      event.preventDefault();
+    } else if ((flags & 2) && (event.key === "End" || event.key === "Home")) {
+      // The log is no text field: End and Home (with Ctrl too) take its view
+      // to the end or the start of the report, as they move a caret there.
+      event.preventDefault();
+      page.log.scrollTop = event.key === "End" ? page.log.scrollHeight : 0;
+    }
   }
 
   // A paste longer than any number the input line takes (ui.longest_paste

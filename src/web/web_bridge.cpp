@@ -94,16 +94,21 @@ EMSCRIPTEN_KEEPALIVE const char* quelm_command(int id) {
       core.snapshots.after([&core, id] { core.application.on_command(id); }));
 }
 
-// A key pressed while the window has the focus: its virtual-key code and the
-// text it types ("" for none). The snapshot has one member more,
+// A key pressed while the window has the focus: its virtual-key code, the
+// text it types ("" for none), and flags: 1 when the press repeats a held
+// key, 2 when the log has the focus. The snapshot has one member more,
 // "default_handling": whether the default handling of the page (tab
 // navigation, a space on the focused button) follows.
-EMSCRIPTEN_KEEPALIVE const char* quelm_key(int virtual_key, const char* text) {
+EMSCRIPTEN_KEEPALIVE const char* quelm_key(int virtual_key, int flags,
+                                           const char* text) {
   HEADLESS_CALCULATOR& core = started(__func__);
+  const KEY_CONTEXT context{
+      .press = (flags & 1) != 0 ? KEY_PRESS::repeated : KEY_PRESS::fresh,
+      .in_log = (flags & 2) != 0};
   bool default_handling = false;
   const EVENT_SNAPSHOT snapshot = core.snapshots.after([&] {
     // The core's typing rule decides by the text first, as in the window.
-    default_handling = core.window.on_key_down(virtual_key, text);
+    default_handling = core.window.on_key_down(virtual_key, text, context);
   });
   static std::string kept_text;
   JSON_WRITER json;

@@ -10,6 +10,7 @@
 #include "resources/dialog_template.h"
 #include "resources/menus.h"
 #include "support/calculator.h"
+#include "support/log_colours.h"
 
 TEST(start_state, is_idle_with_empty_fields) {
   CALCULATOR c;
@@ -187,6 +188,91 @@ TEST(keyboard_map, end_resets_a_guided_calculation) {
   EXPECT_EQ(c.window.step(), 1);
   EXPECT_TRUE(c.window.log_control().empty());
   EXPECT_EQ(c.input(), "");
+}
+
+// In the log End and Ctrl+End move the caret, as in any text area, and the
+// report stays; elsewhere End is RESET.
+TEST(keyboard_map, end_in_the_log_keeps_the_report) {
+  CALCULATOR c;
+  c.press("carboplatin-calvert 5 = 90 =");
+  const std::string report = c.window.log_control().text();
+  EXPECT_FALSE(key_acts_on_calculator(virtual_key::end, "", {.in_log = true}));
+  EXPECT_TRUE(c.window.on_key_down(virtual_key::end, "", {.in_log = true}));
+  EXPECT_EQ(c.window.log_control().text(), report);
+  EXPECT_EQ(c.input(), "575");
+  EXPECT_TRUE(key_acts_on_calculator(virtual_key::end, ""));
+  c.window.on_key_down(virtual_key::end);
+  EXPECT_TRUE(c.window.log_control().empty());
+}
+
+// ENTER held on a calculation's last entry: its first repeat would be ENTER
+// after a result, which starts afresh and erased the report.
+TEST(keyboard_map, a_held_enter_keeps_the_report) {
+  CALCULATOR c;
+  c.press("carboplatin-calvert 5 = 90");
+  c.window.on_key_down(virtual_key::return_key);
+  const std::string report = c.window.log_control().text();
+  for (int repeat = 0; repeat < 10; ++repeat) {
+    c.window.on_key_down(virtual_key::return_key, "",
+                         {.press = KEY_PRESS::repeated});
+  }
+  EXPECT_EQ(c.window.log_control().text(), report);
+  EXPECT_EQ(c.input(), "575");
+}
+
+// Every command that erases the log or the input line can be undone once
+// with Ctrl+Z: the log with its colours, the input line and a calculation
+// that waited come back; a second undo brings back what the first replaced.
+TEST(undo, brings_back_what_an_erasing_command_erased) {
+  const struct {
+    const char* before;
+    const char* erasing;
+  } cases[] = {
+      {"carboplatin-calvert 5 = 90 =", "reset"},
+      {"carboplatin-calvert 5 = 90 =", "end"},
+      {"carboplatin-calvert 5 = 90 = =", "="},  // ENTER after a result.
+      {"carboplatin-calvert 5 = 90 =", "bmi-cm-kg"},
+      {"carboplatin-calvert 5 = 90 = 7", "lb-to-kg"},
+      {"egfr-ckd-epi-2021-mgdl 60 = 2 = 0.9", "reset"},
+      {"egfr-ckd-epi-2021-mgdl 60 = 2 =", "bmi-cm-kg"},
+      // BACK at the first prompt, the entry taken back and erased.
+      {"egfr-ckd-epi-2021-mgdl 60 = back back back", "back"},
+      {"12 + 3", "reset"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::string(k.before) + " | " + k.erasing);
+    CALCULATOR c;
+    c.press(k.before);
+    LOG_CONTROL log;
+    log.set_lines(c.window.log_control().lines());
+    const std::string line = c.input();
+    const int step = c.window.step();
+    const int pending = c.window.pending_operator();
+    c.press(k.erasing);
+    const std::string after = c.window.log_control().text();
+    const std::string line_after = c.input();
+    c.window.on_key_down(virtual_key::z);  // Ctrl+Z: no text.
+    EXPECT_EQ(c.window.log_control().text(), log.text());
+    EXPECT_EQ(colours(c.window.log_control()), colours(log));
+    EXPECT_EQ(c.input(), line);
+    EXPECT_EQ(c.window.step(), step);
+    EXPECT_EQ(c.window.pending_operator(), pending);
+    EXPECT_TRUE(c.window.broken_invariant().empty());
+    c.press("undo");
+    EXPECT_EQ(c.window.log_control().text(), after);
+    EXPECT_EQ(c.input(), line_after);
+  }
+  // A calculation brought back goes on where it was.
+  CALCULATOR c;
+  c.press("egfr-ckd-epi-2021-mgdl 60 = 2 = reset undo 0.9 =");
+  CALCULATOR straight;
+  straight.press("egfr-ckd-epi-2021-mgdl 60 = 2 = 0.9 =");
+  EXPECT_EQ(c.window.log_control().text(),
+            straight.window.log_control().text());
+  // Nothing erased, nothing to undo: a beep.
+  CALCULATOR idle;
+  idle.press("undo");
+  EXPECT_EQ(idle.services.beep_count, 1u);
 }
 
 TEST(application, about_and_donation_open_the_product_pages) {

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The interactive session on a terminal at both ends: GNU readline recalls an
 earlier line with the Up key and completes a token with Tab; Ctrl+C cancels
-the line being typed and nothing else, marking it after its end; Ctrl+D on
+the line being typed and nothing else, marking it after its end; a number
+alone and Return enter it; Ctrl+D on
 an empty line ends the session, saying what it leaves unfinished; no other
 key a terminal sends (Ctrl+\\, Ctrl+Z under a shell's job control, every
 control character and escape sequence) loses the calculation in progress;
@@ -268,6 +269,38 @@ def stopped_and_continued(program):
     return failures
 
 
+def return_enters_a_number(program):
+    """On a terminal a number typed alone and Return enter it: "70" Return
+    "70" Return are two entries of a calculation, never "7070", and
+    "70,5" is 70.5 as a paste reads it."""
+    failures = []
+    pid, fd, _ = start_session(program, term="dumb")
+    read_until(fd, b"quelm> ")
+    os.write(fd, b"bmi-cm-kg\r")
+    read_until(fd, b"quelm> ")
+    os.write(fd, b"170\r")
+    answer = read_until(fd, b"quelm> ")
+    if b"1.Enter Height (centimeters) = 170" not in answer:
+        failures.append(f"Return did not enter 170: {answer!r}")
+    os.write(fd, b"70,5\r")
+    answer = read_until(fd, b"quelm> ")
+    if b"24.3945\r\n" not in answer or b"Weight : 70.5 (kilograms)" \
+            not in answer:
+        failures.append(f"Return did not enter 70,5 as 70.5: {answer!r}")
+    os.write(fd, b"70\r")
+    read_until(fd, b"quelm> ")
+    os.write(fd, b"70\r")
+    answer = read_until(fd, b"quelm> ")
+    if b"7070" in answer:
+        failures.append(f"two lines of 70 became 7070: {answer!r}")
+    os.write(fd, b"quit\r")
+    status = wait_for_end(pid)
+    if status is None or os.waitstatus_to_exitcode(status) != 0:
+        failures.append(f"quit ended with status {status}")
+    os.close(fd)
+    return failures
+
+
 def main():
     pid, fd = pty.fork()
     if pid == 0:
@@ -296,6 +329,7 @@ def main():
     failures += end_of_input_with_a_calculation(sys.argv[1])
     failures += keys_keep_the_calculation(sys.argv[1])
     failures += stopped_and_continued(sys.argv[1])
+    failures += return_enters_a_number(sys.argv[1])
     for failure in failures:
         print("FAILED:", failure)
     sys.exit(1 if failures else 0)

@@ -75,6 +75,8 @@ class WINDOW_INPUT_TEST : public QObject {
   void enter_runs_enter_even_on_a_focused_button();
   void escape_changes_nothing_and_leaves_the_window_open();
   void end_resets_a_guided_calculation();
+  void end_in_the_log_moves_and_keeps_the_report();
+  void ctrl_z_brings_back_an_erased_report();
   void tab_and_space_keep_their_meaning_on_buttons();
   void every_auto_repeated_press_acts();
   void each_kind_of_button_runs_its_handler();
@@ -159,8 +161,11 @@ void WINDOW_INPUT_TEST::keys_act_through_the_window_filter_data() {
   QTest::newRow("Backspace, Delete and Ctrl+Break are BACK")
       << u"1 2 3 4 BS Del Ctrl+Break"_s << u"1"_s;
   QTest::newRow("Ctrl with a digit") << u"Ctrl+5"_s << u"5"_s;
-  QTest::newRow("keypad End, Num Lock off, resets")
-      << u"1 2 KPEnd"_s << QString();
+  // The log has the focus at start: there End moves its caret.
+  QTest::newRow("keypad End, Num Lock off, moves in the log")
+      << u"1 2 KPEnd"_s << u"12"_s;
+  QTest::newRow("keypad End, Num Lock off, resets elsewhere")
+      << u"1 2 Tab KPEnd"_s << QString();
   QTest::newRow("keypad plus adds") << u"2 KP+ 3 KPEnter"_s << u"5"_s;
   QTest::newRow("Alt+digit is not mapped") << u"2 Alt+3 4"_s << u"24"_s;
 }
@@ -198,6 +203,39 @@ void WINDOW_INPUT_TEST::end_resets_a_guided_calculation() {
   QCOMPARE(input_line(), QString());
   QCOMPARE(view->log_widget()->toPlainText(), QString());
   QCOMPARE(view->application().main_window.step(), 1);
+}
+
+// In the log End, Ctrl+End, Home and Ctrl+Home move the caret, as a
+// keyboard or screen reader user reaches the end of a report; the report
+// stays.
+void WINDOW_INPUT_TEST::end_in_the_log_moves_and_keeps_the_report() {
+  start_mode(find_mode_by_slug("carboplatin-calvert")->mode);
+  type_keys(window(), u"5 Enter 1 8 0 Enter"_s);
+  const QString report = view->log_widget()->toPlainText();
+  QVERIFY(report.contains(u"Target AUC : 5 (mg/mL·min) "_s));
+  view->log_widget()->setFocus();
+  type_keys(window(), u"Ctrl+End"_s);
+  QVERIFY(view->log_widget()->textCursor().atEnd());
+  type_keys(window(), u"Home Ctrl+Home"_s);
+  QVERIFY(view->log_widget()->textCursor().atStart());
+  type_keys(window(), u"End"_s);
+  QVERIFY(view->log_widget()->textCursor().atBlockEnd());
+  QCOMPARE(view->log_widget()->toPlainText(), report);
+  QCOMPARE(input_line(), u"750"_s);
+}
+
+// RESET by End elsewhere than the log, then Ctrl+Z: the report and the
+// result are back, the result's colour too.
+void WINDOW_INPUT_TEST::ctrl_z_brings_back_an_erased_report() {
+  start_mode(find_mode_by_slug("carboplatin-calvert")->mode);
+  type_keys(window(), u"5 Enter 1 8 0 Enter"_s);
+  const QString report = view->log_widget()->toPlainText();
+  view->control(control_id::reset)->setFocus();
+  type_keys(window(), u"End"_s);
+  QCOMPARE(view->log_widget()->toPlainText(), QString());
+  type_keys(window(), u"Ctrl+Z"_s);
+  QCOMPARE(view->log_widget()->toPlainText(), report);
+  QCOMPARE(input_line(), u"750"_s);
 }
 
 void WINDOW_INPUT_TEST::tab_and_space_keep_their_meaning_on_buttons() {

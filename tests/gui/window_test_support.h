@@ -62,6 +62,8 @@ inline void type_keys(QWindow* window, const QString& tokens) {
         {QStringLiteral("BS"), Qt::Key_Backspace},
         {QStringLiteral("Del"), Qt::Key_Delete},
         {QStringLiteral("End"), Qt::Key_End},
+        {QStringLiteral("Home"), Qt::Key_Home},
+        {QStringLiteral("Z"), Qt::Key_Z},
         {QStringLiteral("Tab"), Qt::Key_Tab},
         {QStringLiteral("Space"), Qt::Key_Space},
     };

@@ -6,6 +6,7 @@
 
 #include "guided/formula_dispatch.h"
 #include "guided/mode_table.h"
+#include "input/virtual_keys.h"
 #include "model/number_format.h"
 #include "model/text_routines.h"
 #include "support/calculator.h"
@@ -129,7 +130,10 @@ TEST(guided_steps, cystatin_c_has_a_prompt_and_a_slot_of_its_own) {
   EXPECT_EQ(c.input(), "61.7833");
 }
 
-TEST(guided_steps, back_steps_back_without_restoring_the_old_line) {
+// The prompt's line in the log keeps its old value until it is entered
+// again; the entry itself comes back in the input line, to edit or to take
+// again with ENTER.
+TEST(guided_steps, back_steps_back_with_the_entry_back_in_the_input_line) {
   CALCULATOR c;
   c.press("drug-dosing-per-minute 170 = 70 =");
   ASSERT_EQ(c.window.step(), 8);
@@ -138,8 +142,67 @@ TEST(guided_steps, back_steps_back_without_restoring_the_old_line) {
   EXPECT_EQ(c.window.log_control().line(5).text, "2.Weight (kilograms) = 70");
   EXPECT_EQ(colours(c.window.log_control())[5], 'h');
   EXPECT_EQ(c.window.record().weight_kg, 70.0);
-  c.press("72 =");
+  EXPECT_EQ(c.input(), "70");
+  // Edited: BACK takes a character, a digit appends.
+  c.press("back 2 =");
   EXPECT_EQ(c.window.log_control().line(5).text, "2.Weight (kilograms) = 72");
+  EXPECT_EQ(c.window.record().weight_kg, 72.0);
+}
+
+TEST(guided_steps, back_puts_back_each_entry_as_it_was_typed) {
+  const struct {
+    const char* keys;
+    const char* shown;
+  } cases[] = {
+      // A choice comes back as its number, not its label.
+      {"egfr-ckd-epi-2021-mgdl 60 = 2 = back", "2"},
+      {"egfr-ckd-epi-2021-mgdl 60 = 2 = back back back", "60"},
+      {"egfr-ckd-epi-2021-mgdl 60.50 = 2 = back back back", "60.50"},
+      // A molecular-weight conversion's first prompt.
+      {"lab-mgdl-to-umol 113.12 = back", "113.12"},
+      // An entry refused is none: nothing comes back for it.
+      {"egfr-ckd-epi-2021-mgdl 60 = 3 = back", "60"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.keys);
+    CALCULATOR c;
+    c.press(k.keys);
+    EXPECT_EQ(c.input(), k.shown);
+  }
+  // Taken again at once with ENTER: the calculation goes on as if BACK had
+  // not been pressed.
+  CALCULATOR again;
+  again.press("egfr-ckd-epi-2021-mgdl 60 = 2 = back = 0.9 =");
+  CALCULATOR straight;
+  straight.press("egfr-ckd-epi-2021-mgdl 60 = 2 = 0.9 =");
+  EXPECT_EQ(again.window.log_control().text(),
+            straight.window.log_control().text());
+}
+
+// Holding BACK on an empty line walks back through the entries, each coming
+// back and being erased a character at a time; at the first prompt the
+// repeats stop, and only a fresh press abandons the entries.
+TEST(guided_steps, a_held_back_never_abandons_a_calculation_with_entries) {
+  CALCULATOR c;
+  c.press("egfr-ckd-epi-2021-mgdl 60 = 2 =");
+  c.window.on_key_down(virtual_key::back);
+  for (int repeat = 0; repeat < 40; ++repeat) {
+    c.window.on_key_down(virtual_key::back, {}, {.press = KEY_PRESS::repeated});
+  }
+  EXPECT_EQ(c.window.mode(), 46);
+  EXPECT_NE(c.window.step(), 1);
+  EXPECT_EQ(c.input(), "");
+  EXPECT_EQ(colours(c.window.log_control())[4], 'h');
+  c.window.on_key_down(virtual_key::back);
+  EXPECT_EQ(c.window.step(), 1);
+  EXPECT_TRUE(c.window.log_control().empty());
+
+  // A calculation without an entry has nothing to lose.
+  CALCULATOR fresh;
+  fresh.press("egfr-ckd-epi-2021-mgdl");
+  fresh.window.on_key_down(virtual_key::back, {},
+                           {.press = KEY_PRESS::repeated});
+  EXPECT_EQ(fresh.window.step(), 1);
 }
 
 TEST(guided_steps, back_at_the_first_prompt_resets) {

@@ -4,10 +4,15 @@
 // its method after the report; and the words a screen reader says.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "guided/guided_session.h"
 #include "guided/mode_table.h"
+#include "model/number_format.h"
 #include "model/text_routines.h"
 #include "support/calculator.h"
 #include "support/log_colours.h"
@@ -197,4 +202,118 @@ TEST(announcements, prompts_and_arithmetic_results_are_said_each_time) {
   const auto typed = c.window.announcement_count();
   c.press("1 2 3");
   EXPECT_EQ(c.window.announcement_count(), typed);
+}
+
+namespace {
+
+// An entry every prompt of a row takes: a choice's last entry, or a number
+// inside its usual range (its hard range where it has none), rounded to one
+// decimal so that its text is the one typed.
+std::string ordinary_entry(const PROMPT& prompt) {
+  if (!prompt.choices.empty()) {
+    return format_number(prompt.choices.back().entry);
+  }
+  ENTRY_RANGE range{0.0, false, 100.0, true};
+  if (prompt.plausible) {
+    range = prompt.plausible->range;
+  } else if (prompt.hard) {
+    range = prompt.hard->range;
+  }
+  double low = range.low;
+  double high = std::isfinite(range.high) ? range.high : low + 100.0;
+  if (prompt.hard) {
+    low = std::max(low, prompt.hard->range.low);
+    high = std::min(high, prompt.hard->range.high);
+  }
+  high = std::min(high, low + 1000.0);
+  return format_number(std::round((low + (high - low) * 0.37) * 10.0) / 10.0);
+}
+
+}  // namespace
+
+// Every guided report names what it was computed from: each prompt's entry,
+// by its quantity and unit, a choice by its label. The reports whose formula
+// writes the entries in its own words show at least each value.
+TEST(report_layout, every_guided_report_lists_every_entry) {
+  for (const MODE_ROW& row : mode_table()) {
+    if (row.family == MODE_FAMILY::one_shot) continue;
+    SCOPED_TRACE(row.slug);
+    CALCULATOR c;
+    c.press(std::string(row.slug));
+    std::vector<std::string> entries;
+    for (const PROMPT& prompt : row.prompts) {
+      entries.push_back(ordinary_entry(prompt));
+      c.press(entries.back() + " =");
+    }
+    ASSERT_EQ(c.window.step(), 1)
+        << "an entry was refused: "
+        << (c.services.messages.empty() ? std::string()
+                                        : c.services.messages.back());
+    const std::vector<std::string> lines = texts(c.window.log_control());
+    // Case aside: "kilograms" and "Kilograms" name the same unit.
+    const auto lower = [](std::string text) {
+      for (char& letter : text) {
+        letter = static_cast<char>(std::tolower(letter));
+      }
+      return text;
+    };
+    const auto shown = [&lines, &lower](const std::string& text) {
+      return std::ranges::any_of(lines, [&](const std::string& line) {
+        return lower(line).find(lower(text)) != std::string::npos;
+      });
+    };
+    for (std::size_t i = 0; i < row.prompts.size(); ++i) {
+      const PROMPT& prompt = row.prompts[i];
+      if (!report_lists_entries_from_prompts(row)) {
+        // In the formula's own words: the value, or the quantity where
+        // feet and inches are joined into one height.
+        const std::string named =
+            prompt.choices.empty() ? std::string(prompt.quantity) + " : "
+                                   : std::string(prompt.choices.back().label);
+        EXPECT_TRUE(shown(entries[i]) || shown(named))
+            << prompt.text << " " << entries[i];
+        continue;
+      }
+      std::string expected = std::string(prompt.quantity) + " : ";
+      if (prompt.choices.empty()) {
+        expected += entries[i] + " ";
+        if (!prompt.unit.empty()) {
+          expected += "(" + std::string(prompt.unit) + ") ";
+        }
+      } else {
+        expected += std::string(prompt.choices.back().label) + " ";
+      }
+      EXPECT_FALSE(prompt.quantity.empty()) << prompt.text;
+      EXPECT_TRUE(std::ranges::find(lines, expected) != lines.end())
+          << expected;
+    }
+  }
+}
+
+// The entries stand after the result lines and before the notes and the
+// method, so that the title, the cautions and the result keep their lines.
+TEST(report_layout, the_entries_follow_the_result_lines) {
+  CALCULATOR c;
+  c.press("carboplatin-calvert 5 = 180 =");
+  const std::vector<std::string> lines = texts(c.window.log_control());
+  const std::string colour = colours(c.window.log_control());
+  const auto at = [&lines](std::string_view start) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i].starts_with(start)) return i;
+    }
+    return lines.size();
+  };
+  const std::size_t dose = at("Carboplatin Dose : ");
+  const std::size_t auc = at("Target AUC : 5 (mg/mL·min) ");
+  const std::size_t gfr = at("GFR : 180 (mL/min) ");
+  const std::size_t reminder = at("Chemotherapy dose: check it");
+  const std::size_t method = at("Method: ");
+  ASSERT_LT(method, lines.size());
+  EXPECT_EQ(colour[dose], 'h');
+  EXPECT_LT(dose, auc);
+  EXPECT_EQ(gfr, auc + 1);
+  EXPECT_EQ(lines[auc - 1], "");
+  EXPECT_LT(gfr, reminder);
+  EXPECT_LT(reminder, method);
+  EXPECT_EQ(colour.substr(auc, 2), "aa");
 }

@@ -467,6 +467,10 @@ class PAGE:
         if kind == "command":
             self.command(event["code"])
         elif kind == "key":
+            if event["code"] == 35:
+                # End is RESET outside the log, as quelm-calc has it; in the
+                # log, where the page starts, it moves as in any text.
+                self.script("quelm_page.input.focus()")
             self.key(event["code"], event.get("text", ""))
         elif kind == "typed":
             # A key that types text: its code is the digit's or the

@@ -100,6 +100,39 @@ class PAGE_TEST(unittest.TestCase):
         log = "\n".join(line["text"] for line in self.page.log_lines())
         self.assertIn("22.4913", log)
 
+    def log_text(self):
+        return "\n".join(line["text"] for line in self.page.log_lines())
+
+    def test_end_in_the_log_moves_and_keeps_the_report(self):
+        """In the log End, Ctrl+End, Home and Ctrl+Home move as in any text:
+        the report stays, and End reaches its end."""
+        self.choose("carboplatin-calvert")
+        self.enter("5", "180")
+        report = self.log_text()
+        self.assertIn("Target AUC : 5 (mg/mL·min) ", report)
+        self.page.script("quelm_page.log.focus()")
+        for code, modifiers in ((END, 2), (36, 0), (36, 2), (END, 0)):
+            self.page.key(code, "", modifiers)
+        self.assertEqual(self.log_text(), report)
+        self.assertEqual(self.page.input_line(), "750")
+        at_end = self.page.script(
+            "const l = quelm_page.log;"
+            "return l.scrollTop + l.clientHeight >= l.scrollHeight - 1;")
+        self.assertTrue(at_end)
+
+    def test_ctrl_z_brings_back_an_erased_report(self):
+        """End outside the log is RESET; Ctrl+Z brings the report, its
+        colours and the result back."""
+        self.choose("carboplatin-calvert")
+        self.enter("5", "180")
+        lines = self.page.log_lines()
+        self.page.script("quelm_page.input.focus()")
+        self.page.key(END)
+        self.assertEqual(self.log_text(), "")
+        self.page.key(90, "", 2)  # Ctrl+Z.
+        self.assertEqual(self.page.log_lines(), lines)
+        self.assertEqual(self.page.input_line(), "750")
+
     def test_enter_on_a_focused_button_is_enter_of_the_calculator(self):
         self.page.click_button(1016)  # "5", which keeps the focus.
         self.assertEqual(self.focused(), "5")

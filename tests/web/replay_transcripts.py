@@ -83,7 +83,11 @@ def typed_calculation(arguments, quelm_calc):
     # Exit status 1 is a refused entry or no result: the log still tells.
     if run.returncode not in (0, 1) or not run.stdout.startswith(b"{"):
         return None
-    log = json.loads(run.stdout)["log"]
+    # A refused entry prints its error object, without a log: the page
+    # cannot type the entry the command line placed.
+    log = json.loads(run.stdout).get("log")
+    if log is None:
+        return None
     for tokens in ([slug] + [t for v in values for t in (v, "=")],
                    values + [slug]):
         keys = subprocess.run([quelm_calc, "keys", *tokens, "--json"],

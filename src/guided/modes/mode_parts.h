@@ -306,7 +306,8 @@ inline constexpr PROMPT select_sex = {.text = "Select Sex (1:Male 2:Female)",
                                       .step_code = 4,
                                       .slot = &R::sex,
                                       .choices = sex_choices,
-                                      .message = fixed_text::select_sex_text};
+                                      .message = fixed_text::select_sex_text,
+                                      .quantity = "Sex"};
 
 // The urine output of the dosing modes, by time base: 0 is anuria. The
 // usual flow runs from near-anuria to the polyuria of diabetes insipidus, the
@@ -632,8 +633,8 @@ inline constexpr PROMPT select_region{
     .step_code = 38,
     .slot = &R::region,
     .choices = region_choices,
-    .message =
-        "Select Region By Entering 1 or 2.\r\n(1:North America 2:Other)"};
+    .message = "Select Region By Entering 1 or 2.\r\n(1:North America 2:Other)",
+    .quantity = "Region"};
 inline constexpr PROMPT age_years_kfre = age_years_prompt(
     age_years_limit,
     adult_age("is below the adult population of the KFRE (18 years and "
@@ -1026,7 +1027,8 @@ inline constexpr PROMPT select_guideline{
     .choices = guideline_choices,
     .message =
         "Select Guideline By Entering 1, 2 or 3.\r\n(1:KDIGO 2024 "
-        "2:NICE/UK 3:JSN Japan)"};
+        "2:NICE/UK 3:JSN Japan)",
+    .quantity = "Guideline"};
 // The two eGFRs of a change, each with the rule of an eGFR entered.
 constexpr PROMPT egfr_of_test(std::string_view text, int step_code,
                               RECORD_SLOT slot, std::string_view quantity) {
@@ -1060,7 +1062,8 @@ inline constexpr PROMPT select_therapy{
     .step_code = 60,
     .slot = &R::therapy_started,
     .choices = therapy_choices,
-    .message = "Select Therapy By Entering 1 or 2.\r\n(1:No 2:Yes)"};
+    .message = "Select Therapy By Entering 1 or 2.\r\n(1:No 2:Yes)",
+    .quantity = "RAS inhibitor, SGLT2 inhibitor or MRA started in between"};
 constexpr std::array<PROMPT, 5> change_prompts(bool mg_mmol) {
   const PROMPT& acr = mg_mmol ? acr_mg_mmol_kdigo : acr_mg_g_kdigo;
   return {{
