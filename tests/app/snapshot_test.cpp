@@ -226,7 +226,7 @@ TEST(snapshot_json, is_one_text_with_what_the_page_draws) {
                                "weight zone\""),
             std::string::npos)
       << result.text();
-  EXPECT_NE(result.text().find("\"text_colour\": \"#e119e1\""),
+  EXPECT_NE(result.text().find("\"text_colour\": \"#b814b8\""),
             std::string::npos)
       << result.text();
 }

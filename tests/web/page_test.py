@@ -20,7 +20,7 @@ from page_driver import PAGE, start_browser
 
 PAGE_PATH = None
 SCREENSHOT_DIR = None
-HIGHLIGHT = "rgb(225, 25, 225)"
+HIGHLIGHT = "rgb(184, 20, 184)"
 ENTER, ESCAPE, END = 13, 27, 35
 
 
@@ -208,7 +208,7 @@ class PAGE_TEST(unittest.TestCase):
         clipboard = self.page.clipboard()
         log = [line["text"] for line in self.page.log_lines()]
         self.assertEqual(clipboard.get("text/plain"), "\r\n".join(log))
-        self.assertIn('<span style="color:#e119e1;background-color:#ffffff">'
+        self.assertIn('<span style="color:#b814b8;background-color:#ffffff">'
                       '1.Enter Height (centimeters)</span>',
                       clipboard.get("text/html", ""))
         selected = self.page.script("return getSelection().toString()")

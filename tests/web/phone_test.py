@@ -369,7 +369,7 @@ class PHONE_TEST(unittest.TestCase):
     def test_light_scheme_keeps_the_windows_colours(self):
         self.calculate("bmi-japan-cm-kg 70 = 70 =")
         drawn = {line["colour"]: line["drawn"] for line in self.page.log_lines()}
-        self.assertEqual(drawn["highlight"], "rgb(225, 25, 225)")
+        self.assertEqual(drawn["highlight"], "rgb(184, 20, 184)")
         self.assertEqual(drawn["caution"], "rgb(160, 0, 0)")
 
     # ----- What must be read right after ENTER ---------------------------
