@@ -834,9 +834,16 @@ constexpr std::string_view kaup_method =
     "child-care practice";
 constexpr std::string_view cockcroft_gault_method =
     "Cockcroft-Gault equation (Cockcroft, Nephron 1976)";
+// The race coefficient of the MDRD Study equation is no longer recommended:
+// the NKF-ASN Task Force (Delgado 2021) and KDIGO 2024 (Practice Point
+// 1.2.4.2) ask for estimates without race. The Japanese and Chinese rows are
+// equations of their own populations, not a coefficient on MDRD.
+constexpr std::string_view race_note =
+    "race coefficient (no longer recommended)";
 constexpr std::string_view mdrd_black_method =
-    "four-variable MDRD Study equation with the race factor, constant 186 "
-    "(Levey, Ann Intern Med 1999; J Am Soc Nephrol 2000)";
+    "four-variable MDRD Study equation with the race coefficient (no longer "
+    "recommended), constant 186 (Levey, Ann Intern Med 1999; J Am Soc "
+    "Nephrol 2000)";
 constexpr std::string_view mdrd_other_method =
     "four-variable MDRD Study equation, constant 186 (Levey, Ann Intern Med "
     "1999; J Am Soc Nephrol 2000)";
@@ -1300,7 +1307,8 @@ std::vector<MODE_ROW> build_mode_table() {
        .parameters = GFR_PARAMETERS{SEX::male, &mdrd_black, creatinine_mg_dl},
        .result_limits = gfr_limit("GFR", creatinine_mg_dl),
        .slug = "gfr-male-black-mgdl",
-       .method = mdrd_black_method},
+       .method = mdrd_black_method,
+       .note = race_note},
       {.mode = 9,
        .menu_130_command = 32835,
        .menu_131_command = 32787,
@@ -1312,7 +1320,8 @@ std::vector<MODE_ROW> build_mode_table() {
        .parameters = GFR_PARAMETERS{SEX::female, &mdrd_black, creatinine_mg_dl},
        .result_limits = gfr_limit("GFR", creatinine_mg_dl),
        .slug = "gfr-female-black-mgdl",
-       .method = mdrd_black_method},
+       .method = mdrd_black_method,
+       .note = race_note},
       {.mode = 10,
        .menu_130_command = 32836,
        .menu_131_command = 32799,
@@ -1324,7 +1333,8 @@ std::vector<MODE_ROW> build_mode_table() {
        .parameters = GFR_PARAMETERS{SEX::male, &mdrd_black, creatinine_umol_l},
        .result_limits = gfr_limit("GFR", creatinine_umol_l),
        .slug = "gfr-male-black-umol",
-       .method = mdrd_black_method},
+       .method = mdrd_black_method,
+       .note = race_note},
       {.mode = 11,
        .menu_130_command = 32837,
        .menu_131_command = 32800,
@@ -1337,7 +1347,8 @@ std::vector<MODE_ROW> build_mode_table() {
            GFR_PARAMETERS{SEX::female, &mdrd_black, creatinine_umol_l},
        .result_limits = gfr_limit("GFR", creatinine_umol_l),
        .slug = "gfr-female-black-umol",
-       .method = mdrd_black_method},
+       .method = mdrd_black_method,
+       .note = race_note},
       {.mode = 12,
        .menu_130_command = 32838,
        .menu_131_command = 32803,

@@ -7,10 +7,11 @@
 // a command is chosen or the user clicks or taps elsewhere; the focus then
 // returns to the control that had it. A tap does what a click does; only a
 // mouse or a pen opens a popup by pointing at it. The menus know nothing of
-// the calculator: a chosen command goes to run_command.
+// the calculator: a chosen command goes to run_command, the finder item to
+// open_finder.
 "use strict";
 
-function quelm_menus(bar, menu_bar, context_items, run_command) {
+function quelm_menus(bar, menu_bar, context_items, run_command, open_finder) {
   const open_menus = [];  // The open menus, outermost first.
   let focus_before_menu = null;
 
@@ -57,7 +58,26 @@ function quelm_menus(bar, menu_bar, context_items, run_command) {
         button.submenu = build_menu(item.items, item.text);
         button.submenu.parent_item = button;
         button.addEventListener("click", () => open_submenu(button, true));
-        on_mouse_enter(button, () => open_submenu(button, false));
+        // Where a submenu replaces its parent, only a click opens it.
+        on_mouse_enter(button, () => {
+          if (!narrow()) open_submenu(button, false);
+        });
+      } else if (item.finder) {
+        // Opens the finder, which starts the calculation chosen in it.
+        button.dataset.finder = "true";
+        const shortcut = document.createElement("span");
+        shortcut.className = "menu-shortcut";
+        shortcut.textContent = item.shortcut;
+        button.append(shortcut);
+        button.setAttribute("aria-keyshortcuts", "Control+F");
+        button.addEventListener("click", () => {
+          close_all_menus(true);
+          open_finder();
+        });
+        on_mouse_enter(button, () => {
+          close_menus_after(menu);
+          button.focus();
+        });
       } else {
         button.dataset.command = item.command;
         button.addEventListener("click", () => choose(item.command));
@@ -82,8 +102,88 @@ function quelm_menus(bar, menu_bar, context_items, run_command) {
     });
   }
 
+  // The back item is an item only while its menu stands in its parent's
+  // place.
   function items_of(menu) {
-    return [...menu.children].filter((child) => child.matches(".menu-item"));
+    const drilled = menu.classList.contains("drilled");
+    return [...menu.children].filter((child) => child.matches(".menu-item") &&
+        (drilled || !child.matches(".menu-back")));
+  }
+
+  // ----- Narrower than the window: menus that drill down -------------------
+  // A submenu replaces its parent menu, under a heading naming its group and
+  // with a back item, instead of opening beside it (where it would cover
+  // the parent's items). It is placed so that the point where the finger
+  // tapped its parent item lies on its heading, or, where it does not fit
+  // below that point, wholly above it: a second tap there never lands on a
+  // calculation. A backdrop behind the menus takes every tap beside them,
+  // which closes the menus and reaches nothing under them.
+  const narrow = () => window.matchMedia("(max-width: 516px)").matches;
+  const backdrop = document.createElement("div");
+  backdrop.className = "menu-backdrop";
+  backdrop.hidden = true;
+  backdrop.addEventListener("click", (event) => {
+    event.preventDefault();
+    close_all_menus(true);
+  });
+  document.body.append(backdrop);
+
+  function drill_header(submenu, item) {
+    if (submenu.querySelector(".menu-back")) return;
+    const heading = document.createElement("div");
+    heading.className = "menu-heading";
+    heading.setAttribute("role", "presentation");
+    heading.textContent = submenu.getAttribute("aria-label");
+    const back = document.createElement("button");
+    back.type = "button";
+    back.className = "menu-item menu-back";
+    back.setAttribute("role", "menuitem");
+    back.tabIndex = -1;
+    const parent_label =
+        item.parentElement.getAttribute("aria-label") || "the menu";
+    back.textContent = `\u2039 Back to ${parent_label}`;
+    back.addEventListener("click", () => go_back(submenu));
+    submenu.prepend(heading, back);
+  }
+
+  function go_back(submenu) {
+    const index = open_menus.indexOf(submenu);
+    if (index <= 0) return;
+    close_menus_after(open_menus[index - 1]);
+    submenu.parent_item.focus();
+  }
+
+  function drill_into(item, focus_first) {
+    const parent = item.parentElement;
+    const submenu = item.submenu;
+    const tapped = item.getBoundingClientRect();
+    const tap_y = tapped.top + tapped.height / 2;
+    close_menus_after(parent);
+    item.setAttribute("aria-expanded", "true");
+    drill_header(submenu, item);
+    submenu.classList.add("drilled");
+    submenu.style.maxHeight = "";
+    parent.hidden = true;
+    submenu.style.left = parent.style.left;
+    submenu.style.top = "0";
+    submenu.hidden = false;
+    open_menus.push(submenu);
+    submenu.style.zIndex = 10 + open_menus.length;
+    const height = submenu.offsetHeight;
+    const heading = submenu.querySelector(".menu-heading").offsetHeight;
+    const screen = window.innerHeight;
+    let top = tap_y - heading / 2;
+    if (top + height > screen) {
+      if (tap_y - 8 - height >= 0) {
+        top = tap_y - 8 - height;
+      } else {
+        top = Math.max(0, top);
+        submenu.style.maxHeight = `${screen - top}px`;
+      }
+    }
+    submenu.style.top = `${Math.max(0, top)}px`;
+    const items = items_of(submenu);
+    if (focus_first) (items[1] || items[0])?.focus();
   }
 
   // A menu opens at (left, top). A submenu (beside = its item's box) opens
@@ -94,9 +194,12 @@ function quelm_menus(bar, menu_bar, context_items, run_command) {
   function show_menu(menu, left, top, focus_first, beside = null) {
     menu.style.left = "0";
     menu.style.top = "0";
+    menu.style.maxHeight = "";
+    menu.classList.remove("drilled");
     menu.hidden = false;
     open_menus.push(menu);
     menu.style.zIndex = 10 + open_menus.length;
+    backdrop.hidden = !narrow();
     const width = menu.offsetWidth;
     const height = menu.offsetHeight;
     if (beside && left + width > window.innerWidth) {
@@ -123,6 +226,9 @@ function quelm_menus(bar, menu_bar, context_items, run_command) {
         closing.parent_item.setAttribute("aria-expanded", "false");
       }
     }
+    // A parent that a drilled submenu replaced is seen again.
+    if (menu) menu.hidden = false;
+    backdrop.hidden = open_menus.length === 0 || !narrow();
   }
 
   function close_all_menus(restore_focus) {
@@ -146,6 +252,10 @@ function quelm_menus(bar, menu_bar, context_items, run_command) {
     if (parent.getAttribute("role") === "menubar") {
       remember_focus();
       close_menus_after(null);
+    }
+    if (parent.getAttribute("role") !== "menubar" && narrow()) {
+      drill_into(item, focus_first);
+      return;
     }
     item.setAttribute("aria-expanded", "true");
     const box = item.getBoundingClientRect();

@@ -126,8 +126,11 @@ def main():
 
         if not wait_for("the application on the bus", application, 30):
             return
-        dialog = find(app, lambda n: n.getRoleName() == "dialog")
-        check("dialog name", "QUELM MEDICAL CALCULATOR", dialog.name)
+        # A frame, not a dialog: announcements start with their own words.
+        frame = find(app, lambda n: n.getRoleName() == "frame")
+        check("frame name", "QUELM MEDICAL CALCULATOR",
+              frame.name if frame else None)
+        check("no dialog", None, find(app, lambda n: n.getRoleName() == "dialog"))
 
         menu_bar = find(app, lambda n: n.getRoleName() == "menu bar")
         check("menu bar titles", ["FILE", "EDIT", "MODE", "UNIT", "INFORMATION"],
@@ -141,14 +144,17 @@ def main():
                          "TO POUNDS, convert kilograms to pounds",
                          "TO INCHES, convert centimetres to inches",
                          "log10, common logarithm", "log, natural logarithm",
-                         "ENTER (=), equals", "RESET, clear the calculator", "7"]:
+                         "ENTER (=), equals", "RESET, clear the calculator", "7",
+                         "root, y-th root of x", "power, x to the power y"]:
             check(f"a button named {expected!r}", True, expected in names)
 
         texts = {n.name: n for n in find_all(app, lambda n: n.getRoleName() == "text")}
         check("text controls", {"calculation log", "input line"}, set(texts))
         line_states = states(texts["input line"])
-        check("input line read-only", True, "read only" in line_states)
-        check("input line not editable", False, "editable" in line_states)
+        # Editable and single-line, so that its value is spoken as typed.
+        check("input line editable", True, "editable" in line_states)
+        check("input line single-line", True, "single line" in line_states)
+        check("input line not read-only", False, "read only" in line_states)
         check("log read-only", True, "read only" in states(texts["calculation log"]))
 
         # MODE > Body Mass Index (BMI) > BMI (UNIVERSAL) (CM , KG), then

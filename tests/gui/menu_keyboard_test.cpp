@@ -30,7 +30,7 @@ class MENU_KEYBOARD_TEST : public QObject {
   void every_menu_item_has_a_unique_mnemonic();
   void keys_open_the_menus_data();
   void keys_open_the_menus();
-  void input_line_is_read_only_for_assistive_technology();
+  void input_line_is_an_editable_line_and_the_window_a_frame();
   void prompt_and_result_are_announced();
   void a_caution_is_announced_with_the_result();
 
@@ -132,12 +132,21 @@ void MENU_KEYBOARD_TEST::keys_open_the_menus() {
            first_item);
 }
 
-void MENU_KEYBOARD_TEST::input_line_is_read_only_for_assistive_technology() {
+void MENU_KEYBOARD_TEST::
+    input_line_is_an_editable_line_and_the_window_a_frame() {
+  // A screen reader once said "read only text" for the line the keys type
+  // into, and started every announcement with "... dialog".
   QAccessibleInterface* line =
       QAccessible::queryAccessibleInterface(view->input_line_widget());
   QVERIFY(line != nullptr);
-  QVERIFY(line->state().readOnly);
-  QVERIFY(!line->state().editable);
+  QCOMPARE(line->role(), QAccessible::EditableText);
+  QVERIFY(!line->state().readOnly);
+  QVERIFY(line->state().editable);
+  QVERIFY(!line->state().multiLine);
+  QAccessibleInterface* window_itself =
+      QAccessible::queryAccessibleInterface(view.get());
+  QVERIFY(window_itself != nullptr);
+  QCOMPARE(window_itself->role(), QAccessible::Window);
   QCOMPARE(line->text(QAccessible::Name), u"input line"_s);
   type_keys(window(), u"4 2"_s);
   QCOMPARE(line->text(QAccessible::Value), u"42"_s);

@@ -176,6 +176,88 @@ class PAGE_TEST(unittest.TestCase):
             self.assertNotIn(None, menu)
             self.assertEqual(len(menu), len(set(menu)))
 
+    # ----- Find Calculation ------------------------------------------------
+
+    def finder_query(self, text):
+        """Types the query into the finder, as a keyboard's text arrives."""
+        self.page.script("const q = document.getElementById('finder-query');"
+                         "q.value = ''; q.dispatchEvent(new Event('input'));")
+        if text:
+            self.page.devtools.call("Input.insertText", {"text": text})
+
+    def finder_listed(self):
+        return self.page.script("""
+            return [...document.querySelectorAll('#finder-list [role=option]')]
+                .map((option) => option.dataset.slug);""")
+
+    def test_find_calculation_lists_the_shared_table_of_queries(self):
+        self.page.key(70, "f", modifiers=2)  # Ctrl+F, not the browser's find.
+        self.assertTrue(self.page.script(
+            "return document.getElementById('finder').open"))
+        self.assertEqual(self.page.script("return document.activeElement.id"),
+                         "finder-query")
+        table = (pathlib.Path(__file__).resolve().parent.parent / "support" /
+                 "find_queries.txt")
+        queries = 0
+        for line in table.read_text(encoding="utf-8").splitlines():
+            if not line or line.startswith("#") or " => " not in line:
+                continue
+            query, slugs = line.split(" => ", 1)
+            expected = [s for s in slugs.split() if s != "nothing"]
+            with self.subTest(query):
+                self.finder_query(query)
+                self.assertEqual(self.finder_listed(), expected)
+            queries += 1
+        self.assertGreaterEqual(queries, 5)
+
+    def test_find_calculation_by_keys_starts_the_chosen_one(self):
+        self.page.key(70, "f", modifiers=2)
+        self.finder_query("bmi cm kg")
+        listed = self.finder_listed()
+        self.assertGreaterEqual(len(listed), 2)
+        # Said: the count (a live region) and the chosen item (the line's
+        # active descendant, an option marked selected).
+        said = self.page.script(
+            "return new Promise((r) => setTimeout(() =>"
+            " r(document.getElementById('finder-count').textContent), 250))")
+        self.assertEqual(said, f"{len(listed)} calculations found")
+        self.page.key(40)  # Down: the second.
+        chosen = self.page.script("""
+            const q = document.getElementById('finder-query');
+            const option = document.getElementById(
+                q.getAttribute('aria-activedescendant'));
+            return [option.dataset.slug, option.getAttribute('aria-selected'),
+                    q.getAttribute('role')];""")
+        self.assertEqual(chosen, [listed[1], "true", "combobox"])
+        self.page.key(ENTER)
+        self.assertFalse(self.page.script(
+            "return document.getElementById('finder').open"))
+        # The log as the second one's menu command leaves it.
+        started = self.page.events(listed[1])["events"][0]["code"]
+        shown = self.page.state()["log"]
+        self.page.open()
+        self.page.choose_menu_command(started)
+        self.assertEqual(self.page.state()["log"], shown)
+        # Escape closes without starting one; from MODE's item too.
+        self.page.open()
+        self.choose_finder_from_mode()
+        self.finder_query("carbo")
+        self.page.key(ESCAPE)
+        self.assertFalse(self.page.script(
+            "return document.getElementById('finder').open"))
+        self.assertEqual(self.page.log_lines()[1:2], [])
+
+    def choose_finder_from_mode(self):
+        self.page.press_found(self.page.aim("""
+            [...document.querySelectorAll('#menu-bar > button')]
+                .find((item) => item.textContent === 'MODE')"""), "MODE")
+        item = self.page.aim("""
+            quelm_page.open_menus.at(-1).querySelector('[data-finder]')""")
+        self.assertTrue(item["text"].startswith("Find Calculation\u2026"))
+        self.page.press_found(item, "Find Calculation")
+        self.assertTrue(self.page.script(
+            "return document.getElementById('finder').open"))
+
     def test_right_click_menu_by_mouse_and_keyboard(self):
         ActionChains(self.browser).context_click(
             self.page.element("#control-1000")).perform()
