@@ -172,16 +172,32 @@ function quelm_menus(bar, menu_bar, context_items, run_command, open_finder) {
     const height = submenu.offsetHeight;
     const heading = submenu.querySelector(".menu-heading").offsetHeight;
     const screen = window.innerHeight;
-    let top = tap_y - heading / 2;
-    if (top + height > screen) {
-      if (tap_y - 8 - height >= 0) {
-        top = tap_y - 8 - height;
-      } else {
-        top = Math.max(0, top);
-        submenu.style.maxHeight = `${screen - top}px`;
-      }
+    // Every point tapped on the way here: where the items that opened the
+    // menus were when they were tapped.
+    const tapped_ys = open_menus.map((menu) => menu.opened_at_y)
+        .filter((y) => y !== undefined);
+    tapped_ys.push(tap_y);
+    submenu.opened_at_y = tap_y;
+    // Never over the menu bar, which opens and closes the menus.
+    const highest = bar.getBoundingClientRect().bottom;
+    // A place is good where no tapped point lies on an item: each is above
+    // or below the menu, or on its heading.
+    const good = (top) => top >= highest && top + height <= screen &&
+        tapped_ys.every((y) => y < top + 1 || y > top + height - 1 ||
+                        y <= top + heading - 1);
+    const candidates = [tap_y - heading / 2];
+    for (const y of tapped_ys) {
+      candidates.push(y - heading / 2, y + 8, y - 8 - height);
     }
-    submenu.style.top = `${Math.max(0, top)}px`;
+    let top = candidates.find(good);
+    if (top === undefined) {
+      // Taller than any such place: its heading on the tapped point, and
+      // it scrolls within the rest of the screen.
+      top = Math.max(highest,
+                     Math.min(tap_y - heading / 2, screen - 4 * heading));
+      submenu.style.maxHeight = `${screen - top}px`;
+    }
+    submenu.style.top = `${top}px`;
     const items = items_of(submenu);
     if (focus_first) (items[1] || items[0])?.focus();
   }
@@ -191,7 +207,8 @@ function quelm_menus(bar, menu_bar, context_items, run_command, open_finder) {
   // never covers the item. It stays inside the viewport whatever the zoom,
   // measured where it has the viewport's whole width, so that on a narrow
   // screen its long items wrap rather than run off it.
-  function show_menu(menu, left, top, focus_first, beside = null) {
+  function show_menu(menu, left, top, focus_first, beside = null,
+                     below = null) {
     menu.style.left = "0";
     menu.style.top = "0";
     menu.style.maxHeight = "";
@@ -210,10 +227,16 @@ function quelm_menus(bar, menu_bar, context_items, run_command, open_finder) {
         top = beside.bottom;
       }
     }
+    menu.opened_at_y = below ? (below.top + below.bottom) / 2 : undefined;
+    if (below && top + height > window.innerHeight) {
+      // Below the bar item that opened it, never over it: it scrolls.
+      menu.style.maxHeight = `${window.innerHeight - top}px`;
+    } else {
+      top = Math.max(0, Math.min(top, window.innerHeight - height));
+    }
     menu.style.left =
         `${Math.max(0, Math.min(left, window.innerWidth - width))}px`;
-    menu.style.top =
-        `${Math.max(0, Math.min(top, window.innerHeight - height))}px`;
+    menu.style.top = `${top}px`;
     if (focus_first) items_of(menu)[0]?.focus();
     else menu.focus?.();
   }
@@ -260,7 +283,7 @@ function quelm_menus(bar, menu_bar, context_items, run_command, open_finder) {
     item.setAttribute("aria-expanded", "true");
     const box = item.getBoundingClientRect();
     if (parent.getAttribute("role") === "menubar") {
-      show_menu(item.submenu, box.left, box.bottom, focus_first);
+      show_menu(item.submenu, box.left, box.bottom, focus_first, null, box);
     } else {
       show_menu(item.submenu, box.right - 2, box.top - 3, focus_first, box);
     }

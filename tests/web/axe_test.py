@@ -4,7 +4,7 @@
 rules of levels A and AA, in headless Chromium with the network off: at a
 desktop's size and on a 360 x 740 phone, in the light and the dark colour
 scheme, at start, with a menu and its submenu open, after a calculation
-with a caution, and with a message box open. Every state must have no
+with a caution, with a message box open and with Find Calculation open. Every state must have no
 violation; each is photographed to SCREENSHOT_DIR.
 
 usage: axe_test.py PAGE AXE_SCRIPT SCREENSHOT_DIR
@@ -92,10 +92,17 @@ class AXE_TEST(unittest.TestCase):
         self.page.key(53, "%")  # A character that is no part of a number.
         self.assertTrue(self.page.message_open())
 
+    def with_the_finder_open(self):
+        self.page.key(70, "f", modifiers=2)  # Ctrl+F.
+        self.page.devtools.call("Input.insertText", {"text": "ckd"})
+        self.assertTrue(self.page.look(
+            "return document.querySelectorAll('#finder-list [role=option]')"
+            ".length > 1"))
+
     def test_no_violation_of_wcag_2_2_aa(self):
         states = [self.at_start, self.with_a_menu_open,
                   self.after_a_calculation_with_a_caution,
-                  self.with_a_message_box_open]
+                  self.with_a_message_box_open, self.with_the_finder_open]
         for phone in (False, True):
             for dark in (False, True):
                 for state in states:

@@ -82,8 +82,15 @@ class PAGE_TEST(unittest.TestCase):
         names = self.page.script("""
             return [...document.querySelectorAll('#client > *')].map(
                 (e) => [e.tagName, e.getAttribute('aria-label')]);""")
-        self.assertEqual([name for _, name in names],
-                         [c["name"] for c in self.page.ui["controls"]])
+        # In reading order, which is the tab order: the input line, the log,
+        # then the keys row by row from the top (once the template's order,
+        # from the log down to RESET and back up the keys).
+        self.assertEqual(sorted(name for _, name in names),
+                         sorted(c["name"] for c in self.page.ui["controls"]))
+        self.assertEqual([name.split(",")[0].split(" ")[0] for _, name in names], [
+            "input", "calculation", "+", "-", "×", "÷", "log", "log10", "root",
+            "power", "7", "8", "9", "TO", "4", "5", "6", "TO", "1", "2", "3",
+            "TO", "0", ".", "BACK", "TO", "RESET", "ENTER"])
         self.assertEqual(sum(tag == "BUTTON" for tag, _ in names), 26)
 
     def test_a_calculation_through_the_menu_bar_and_the_keys(self):

@@ -292,11 +292,10 @@ class PHONE_TEST(unittest.TestCase):
                     taps = []
                     for depth, text in enumerate(path):
                         found = self.page.aim("""
-                            const where = arguments[1]
-                                ? document.getElementById('menu-bar')
-                                : quelm_page.open_menus.at(-1);
-                            return [...where.querySelectorAll('.menu-item')]
-                                .find((item) => item.textContent === arguments[0]);""",
+                            [...(arguments[1] ? document.getElementById('menu-bar')
+                                              : quelm_page.open_menus.at(-1))
+                                .querySelectorAll('.menu-item')]
+                                .find((item) => item.textContent === arguments[0])""",
                                               text, depth == 0)
                         self.assertIsNotNone(found, text)
                         self.page.press_found(found, text)
@@ -371,7 +370,8 @@ class PHONE_TEST(unittest.TestCase):
                 # Where each item's last character is drawn.
                 ends = self.page.script("""
                     const menu = quelm_page.open_menus.at(-1);
-                    return [...menu.children].map((item) => {
+                    return [...menu.querySelectorAll(
+                        ':scope > .menu-item:not(.menu-back)')].map((item) => {
                       const walker = document.createTreeWalker(
                           item, NodeFilter.SHOW_TEXT);
                       let node = null;
