@@ -185,7 +185,9 @@ void MENU_KEYBOARD_TEST::prompt_and_result_are_announced() {
   said << announced();
   QCOMPARE(said, (QStringList{u"1.Enter Height (centimeters)"_s,
                               u"2.Enter Weight (kilograms)"_s,
-                              u"BMI 25, overweight zone"_s, u"30"_s}));
+                              u"BMI 25, overweight zone. BMI PRIME 1, "
+                              u"overweight zone"_s,
+                              u"30"_s}));
 }
 
 void MENU_KEYBOARD_TEST::a_caution_is_announced_with_the_result() {
@@ -194,7 +196,8 @@ void MENU_KEYBOARD_TEST::a_caution_is_announced_with_the_result() {
   item->trigger();
   type_keys(window(), u"3 0 0 Enter 7 0 0 Enter"_s);
   const QString said = announced();
-  QVERIFY2(said.startsWith(u"BMI 77.7778, very severely obese zone. "
+  QVERIFY2(said.startsWith(u"BMI 77.7778, very severely obese zone. BMI "
+                           u"PRIME 3.11111, very severely obese zone. "
                            u"Caution: The body mass index"_s),
            qPrintable(said));
   QVERIFY2(said.contains(u"was the height entered in inches or metres"_s),

@@ -635,7 +635,8 @@ class PAGE_TEST(unittest.TestCase):
         cases = [
             # A body mass index of 143: the caution under the title line.
             ("bmi-japan-cm-kg", ["70", "70"], "bmi-70-cm-70-kg",
-             "BMI 142.857, obese level 4 zone. Caution: The body mass index of "
+             "BMI 142.857, obese level 4 zone. BMI PRIME 5.71429, very "
+             "severely obese zone. Caution: The body mass index of "
              "these entries (about 143) is far above the usual range (12 to 70): "
              "was the height entered in inches or metres, or the weight in "
              "pounds?"),
@@ -643,12 +644,13 @@ class PAGE_TEST(unittest.TestCase):
             ("egfr-ckd-epi-2021-umol", ["15", "1", "10"], "kidney-cautions",
              "eGFR 241.982 mL/min/1.73m². GFR category G1, normal or high. "
              "Caution: Age 15 years"),
-            # Drug dosing with a urine creatinine in mmol/L; its standing
-            # line after the report is said too.
+            # Drug dosing with a urine creatinine in mmol/L: the dose, then
+            # the clearance and the interval; its cautions and standing line
+            # after the report are said too.
             ("drug-dosing-per-day",
              ["170", "70", "1.2", "8.8", "1500", "80", "1000", "12"],
              "drug-dosing", "Adjusted drug dosage for patients 258.419. "
-             "Caution: Urine creatinine 8.8 mg/dL"),
+             "Creatinine Clearance "),
             # The kidney workbench: a child's creatinine in µmol/L typed
             # into the mg/dL field, cautioned once at the top, the
             # headline under it.
