@@ -18,7 +18,7 @@ packages=(cmake g++ make pkg-config python3 googletest libgtest-dev libbenchmark
   qt6-base-dev libgl-dev qt6-qpa-plugins libreadline-dev
   xvfb xauth xdotool xclip x11-utils openbox fonts-liberation locales
   desktop-file-utils appstream imagemagick dpkg-dev file lintian man-db
-  dbus at-spi2-core python3-pyatspi clang-format-14 clang-tidy-14 clang-14 libclang-rt-14-dev
+  dbus at-spi2-core python3-pyatspi orca clang-format-14 clang-tidy-14 clang-14 libclang-rt-14-dev
   emscripten chromium chromium-driver python3-selenium)
 
 scripts/ensure_packages.sh "${packages[@]}"
