@@ -219,19 +219,30 @@ function quelm_menus(bar, menu_bar, context_items, run_command, open_finder) {
     backdrop.hidden = !narrow();
     const width = menu.offsetWidth;
     const height = menu.offsetHeight;
+    let keep_top = false;
     if (beside && left + width > window.innerWidth) {
       if (beside.left - width >= 0) {
         left = beside.left - width + 2;
       } else {
+        // Below the item, else above it; moved up or down it would cover
+        // the item (and a click there would start one of its entries).
         left = beside.left + 16;
-        top = beside.bottom;
+        keep_top = true;
+        if (beside.bottom + height <= window.innerHeight) {
+          top = beside.bottom;
+        } else if (beside.top - height >= 0) {
+          top = beside.top - height;
+        } else {
+          top = beside.bottom;
+          below = beside;
+        }
       }
     }
     menu.opened_at_y = below ? (below.top + below.bottom) / 2 : undefined;
     if (below && top + height > window.innerHeight) {
-      // Below the bar item that opened it, never over it: it scrolls.
+      // Below the item that opened it, never over it: it scrolls.
       menu.style.maxHeight = `${window.innerHeight - top}px`;
-    } else {
+    } else if (!keep_top) {
       top = Math.max(0, Math.min(top, window.innerHeight - height));
     }
     menu.style.left =

@@ -265,6 +265,25 @@ class PAGE_TEST(unittest.TestCase):
         self.assertTrue(self.page.script(
             "return document.getElementById('finder').open"))
 
+    def test_no_submenu_covers_the_item_that_opened_it(self):
+        # Found by the replay: with 24-px items the right-click menu's
+        # lower popups had no room below their item and were moved up over
+        # it, so that the click on the item started one of their entries.
+        ActionChains(self.browser).context_click(
+            self.page.element(".output-log")).perform()
+        covered = self.page.script("""
+            const menu = quelm_page.open_menus[0];
+            const covered = [];
+            for (const item of menu.querySelectorAll('[aria-haspopup]')) {
+              item.click();
+              const box = item.getBoundingClientRect();
+              const x = box.left + box.width / 2, y = box.top + box.height / 2;
+              const under = document.elementFromPoint(x, y);
+              if (!item.contains(under)) covered.push(item.textContent);
+            }
+            return covered;""")
+        self.assertEqual(covered, [])
+
     def test_right_click_menu_by_mouse_and_keyboard(self):
         ActionChains(self.browser).context_click(
             self.page.element("#control-1000")).perform()
