@@ -3,10 +3,10 @@
 # Installs whatever the build and the tests need, checks the sources' format
 # and licence lines, builds the browser page, the release and the sanitizer
 # presets, and runs the tests of both: in the release preset, the tests of
-# what ships (quelm-calc's transcripts, the page in headless Chromium, the
-# package with lintian, the real window, the screen reader, clang-tidy); in
-# the sanitizer preset, the unit tests, the window's tests and quelm-calc's
-# transcripts. Fails on the first failure.
+# what ships (quelm-calc's transcripts, the page in headless Chromium and
+# under axe-core's WCAG rules, the package with lintian, the real window, the
+# screen reader, clang-tidy); in the sanitizer preset, the unit tests, the
+# window's tests and quelm-calc's transcripts. Fails on the first failure.
 #
 # Two builds run side by side where one would leave a core idle: the page's
 # with the release build, and the sanitizer build, at low priority, with the
@@ -18,10 +18,17 @@ packages=(cmake g++ make pkg-config python3 googletest libgtest-dev libbenchmark
   qt6-base-dev libgl-dev qt6-qpa-plugins libreadline-dev
   xvfb xauth xdotool xclip x11-utils openbox fonts-liberation locales
   desktop-file-utils appstream imagemagick dpkg-dev file lintian man-db
-  dbus at-spi2-core python3-pyatspi clang-format-14 clang-tidy-14 clang-14 libclang-rt-14-dev
+  dbus at-spi2-core python3-pyatspi orca clang-format-14 clang-tidy-14 clang-14 libclang-rt-14-dev
   emscripten chromium chromium-driver python3-selenium)
 
 scripts/ensure_packages.sh "${packages[@]}"
+
+# axe-core checks the page against the WCAG rules in the page's accessibility
+# test: npm installs the version named here into the build tree (a Node.js
+# that brings its own npm is used as it is).
+command -v npm >/dev/null || scripts/ensure_packages.sh npm
+npm install --prefix build/npm --no-save --no-package-lock --no-audit --no-fund \
+  --loglevel=error axe-core@4.10.3 >/dev/null
 
 # The locale tests need a German locale, whose decimal separator is a comma.
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }

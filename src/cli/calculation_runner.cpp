@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 
+#include "guided/find_calculation.h"
 #include "guided/mode_table.h"
 #include "harness/json_writer.h"
 #include "harness/key_tokens.h"
@@ -178,11 +179,21 @@ std::string refusal_json(const MODE_ROW& row, std::size_t index,
 
 }  // namespace
 
-TOOL_OUTPUT list_calculations(bool json) {
+TOOL_OUTPUT list_calculations(bool json, std::string_view query) {
+  const std::vector<const MODE_ROW*> found = find_calculations(query);
+  if (found.empty()) {
+    TOOL_OUTPUT output;
+    if (json) output.out = "[]\n";
+    output.err = "quelm-calc: no calculation answers " + quoted(query) +
+                 "; quelm-calc list shows them all\n";
+    output.status = exit_status::refused;
+    return output;
+  }
   if (json) {
     JSON_WRITER writer;
     writer.begin_array();
-    for (const MODE_ROW& row : mode_table()) {
+    for (const MODE_ROW* found_row : found) {
+      const MODE_ROW& row = *found_row;
       writer.begin_object()
           .key("slug")
           .string(row.slug)
@@ -201,8 +212,11 @@ TOOL_OUTPUT list_calculations(bool json) {
     return printed(writer.text());
   }
   std::string text;
-  for (const MODE_ROW& row : mode_table()) {
-    text += std::string(row.slug) + "  " + menu_path(row) + "\n";
+  for (const MODE_ROW* found_row : found) {
+    const MODE_ROW& row = *found_row;
+    text += std::string(row.slug) + "  " + menu_path(row);
+    if (!row.note.empty()) text += " - " + std::string(row.note);
+    text += "\n";
     for (const std::string& line : listed_inputs(row)) {
       text += "  " + line + "\n";
     }

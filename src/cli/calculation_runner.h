@@ -13,7 +13,9 @@
 // What a calculation prints: the log, the input line alone, or JSON.
 enum class CALCULATION_OUTPUT { log, result, json };
 
-TOOL_OUTPUT list_calculations(bool json);
+// Every calculation, or those that answer the words of query, as the finder
+// of the window lists them; none answering is exit status 1.
+TOOL_OUTPUT list_calculations(bool json, std::string_view query = {});
 
 // slug need not name a calculation: an unknown one is a usage error that
 // names the nearest slugs.

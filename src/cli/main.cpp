@@ -24,15 +24,17 @@
 namespace {
 
 constexpr std::string_view help_text =
-    R"(usage: quelm-calc list [--json]
+    R"(usage: quelm-calc list [WORDS...] [--json]
        quelm-calc SLUG VALUE... [--result | --json]
        quelm-calc keys TOKENS... [--json]
        quelm-calc keys - [--json]
        quelm-calc [--json]
        quelm-calc help | --help | --version | --completions
 
-list                 every calculation: its slug, its place in the menus and
-                     its inputs
+list [WORDS...]      every calculation: its slug, its place in the menus and
+                     its inputs; with words, only the calculations whose
+                     name, slug, method or author hold every word, as the
+                     window's Find Calculation lists them
 SLUG VALUE...        run one calculation, one value for each input, and print
                      the log as the window shows it at the end; --result
                      prints only the input line, --json the slug, mode, title,
@@ -201,8 +203,11 @@ TOOL_OUTPUT run_command(const COMMAND_LINE& line, const std::string& base_url) {
         "--result belongs to a calculation: quelm-calc SLUG VALUE... --result");
   }
   if (command == "list") {
-    if (words.size() > 1) return usage_error("list takes no arguments");
-    return list_calculations(line.json);
+    std::string query;
+    for (std::size_t i = 1; i < words.size(); ++i) {
+      query += (i > 1 ? " " : "") + words[i];
+    }
+    return list_calculations(line.json, query);
   }
   if (command == "keys") {
     if (words.size() == 1) {

@@ -14,8 +14,11 @@
 using COLOUR = std::uint32_t;
 inline constexpr COLOUR black_colour = 0x000000;
 inline constexpr COLOUR white_colour = 0xFFFFFF;
-inline constexpr COLOUR highlight_colour =
-    0xE119E1;  // Red 225, green 25, blue 225.
+// The highlight: magenta (hue 300 degrees, saturation 80 %) at a lightness
+// of 40 %, red 184, green 20, blue 184: 5.5:1 against the white log and
+// 4.8:1 against the window's face, where the brighter RGB(225, 25, 225)
+// gives 3.9:1, short of the 4.5:1 that normal text needs (WCAG 1.4.3).
+inline constexpr COLOUR highlight_colour = 0xB814B8;
 // Caution lines of a report: dark red, red 160, 7:1 against white.
 inline constexpr COLOUR caution_colour = 0x0000A0;
 

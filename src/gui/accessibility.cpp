@@ -16,9 +16,11 @@ class READ_ONLY_LINE_EDIT : public QLineEdit {
 
 namespace {
 
-// The input line as assistive technology sees it: a text with its value and
-// its selection, read-only and never editable (Qt's own interface for a
-// read-only line edit reports both).
+// The input line as assistive technology sees it: an editable single-line
+// text with its value and its selection. The user edits it with the keys
+// and the keypad, through the calculator, never by typing into the widget
+// (which is read-only to Qt); a screen reader that heard "read only" would
+// tell its user that the line cannot be typed into.
 class READ_ONLY_LINE : public QAccessibleWidget,
                        public QAccessibleTextInterface {
  public:
@@ -27,8 +29,9 @@ class READ_ONLY_LINE : public QAccessibleWidget,
 
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
-    state.readOnly = true;
-    state.editable = false;
+    state.readOnly = false;
+    state.editable = true;
+    state.multiLine = false;
     state.selectableText = true;
     return state;
   }
@@ -87,6 +90,15 @@ QAccessibleInterface* read_only_line_factory(const QString& class_name,
   return new READ_ONLY_LINE(static_cast<QLineEdit*>(object));
 }
 
+// The main window is the application's frame, not a dialog: a screen
+// reader then starts no announcement with "... dialog".
+QAccessibleInterface* main_window_factory(const QString& class_name,
+                                          QObject* object) {
+  if (class_name != QLatin1String("MAIN_WINDOW_VIEW")) return nullptr;
+  return new QAccessibleWidget(static_cast<QWidget*>(object),
+                               QAccessible::Window);
+}
+
 QAccessibleInterface* announcer_factory(const QString& class_name,
                                         QObject* object) {
   if (class_name != QLatin1String("ANNOUNCER")) return nullptr;
@@ -110,6 +122,7 @@ QLineEdit* new_read_only_line(QWidget* parent) {
 ANNOUNCER::ANNOUNCER(QWidget* parent) : QWidget(parent) {
   static const bool installed = [] {
     QAccessible::installFactory(announcer_factory);
+    QAccessible::installFactory(main_window_factory);
     return true;
   }();
   Q_UNUSED(installed);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the window tells screen readers beyond Qt's defaults: the input line
-// as a read-only text (not an editable one), and the announcer, which says
+// What the window tells screen readers beyond Qt's defaults: the window as a
+// frame, the input line as an editable single-line text with its value, and
+// the announcer, which says
 // the core's announcements (the prompt that waits, a result with its
 // cautions) whatever has the focus.
 #pragma once

@@ -35,11 +35,12 @@ QRect DIALOG_BASE_UNITS::to_pixels(QRect dialog_units) const {
           to_pixels_y(dialog_units.height())};
 }
 
-DIALOG_BASE_UNITS dialog_base_units(const QFont& dialog_font) {
-  const QFontMetrics metrics(dialog_font);
+DIALOG_BASE_UNITS dialog_base_units(const QFont& dialog_font,
+                                    QPaintDevice* device) {
+  const QFontMetrics metrics(dialog_font, device);
   const int alphabet_width = metrics.horizontalAdvance(
       QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-  const QFontMetricsF exact(dialog_font);
+  const QFontMetricsF exact(dialog_font, device);
   const double height = std::ceil(exact.ascent()) + std::ceil(exact.descent());
   return {(alphabet_width / 26 + 1) / 2, static_cast<int>(height)};
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QFont>
+#include <QPaintDevice>
 #include <QRect>
 #include <QSize>
 
@@ -25,4 +26,7 @@ struct DIALOG_BASE_UNITS {
 // font's ascent and descent each rounded up to whole pixels, which is the
 // character height the dialog units are defined by (13 pixels for Arial
 // 8 point at 96 dots per inch, where Qt's own height() says 12).
-DIALOG_BASE_UNITS dialog_base_units(const QFont& dialog_font);
+// Measured on the device where the controls are drawn (the window, at its
+// screen's font DPI), or at the application's default DPI without one.
+DIALOG_BASE_UNITS dialog_base_units(const QFont& dialog_font,
+                                    QPaintDevice* device = nullptr);

@@ -12,6 +12,9 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -20,6 +23,7 @@
 
 #include "gui/accessibility.h"
 #include "gui/dialog_units.h"
+#include "gui/finder_dialog.h"
 #include "gui/focus_ring.h"
 #include "gui/log_view.h"
 #include "gui/menu_builder.h"
@@ -86,11 +90,12 @@ MAIN_WINDOW_VIEW::MAIN_WINDOW_VIEW(std::string base_url, URL_OPENER open_url)
   layout->setSpacing(0);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   menu_bar_ = new QMenuBar(this);
-  add_menus(*menu_bar_, main_menu(), [this](int id) { command(id); });
+  add_menus(*menu_bar_, main_menu(), menu_handlers());
   layout->setMenuBar(menu_bar_);
   client_area_ = new QWidget(this);
   layout->addWidget(client_area_);
   create_controls();
+  fit_to_screen(*layout);
   announcer_ = new ANNOUNCER(client_area_);
   new FOCUS_RING(client_area_);
 
@@ -107,11 +112,12 @@ MAIN_WINDOW_VIEW::MAIN_WINDOW_VIEW(std::string base_url, URL_OPENER open_url)
 
 void MAIN_WINDOW_VIEW::create_controls() {
   const DIALOG_TEMPLATE& dialog = main_window_template();
-  const DIALOG_BASE_UNITS units = dialog_base_units(arial(dialog.font_points));
+  const DIALOG_BASE_UNITS units =
+      dialog_base_units(arial(dialog.font_points), client_area_);
   client_area_->setFixedSize(
       units.to_pixels(QSize(dialog.width, dialog.height)));
 
-  // Created in template order, which is the tab order.
+  // Created in template order; the tab order is set after.
   for (const DIALOG_CONTROL& control : dialog.controls) {
     QWidget* widget = nullptr;
     switch (control.kind) {
@@ -162,6 +168,52 @@ void MAIN_WINDOW_VIEW::create_controls() {
     widget->setAccessibleName(qt_text(control.accessible_name));
     controls_.emplace_back(control.id, widget);
   }
+  // Tab reads the window as it is seen, top down and left to right: the
+  // input line, the log, then the keys row by row.
+  std::vector<const DIALOG_CONTROL*> reading(dialog.controls.size());
+  std::transform(dialog.controls.begin(), dialog.controls.end(),
+                 reading.begin(), [](const DIALOG_CONTROL& c) { return &c; });
+  std::stable_sort(reading.begin(), reading.end(),
+                   [](const DIALOG_CONTROL* a, const DIALOG_CONTROL* b) {
+                     return std::pair(a->y, a->x) < std::pair(b->y, b->x);
+                   });
+  for (std::size_t i = 1; i < reading.size(); ++i) {
+    setTabOrder(control(reading[i - 1]->id), control(reading[i]->id));
+  }
+}
+
+// Large text (a font DPI of 144 or 192) makes the template's area grow with
+// its font. Where the window would then be larger than the screen, the area
+// scrolls inside a window that fits it, and each control that takes the
+// focus is scrolled into view; where it fits, the window is exactly the
+// template's, as at 96 DPI.
+void MAIN_WINDOW_VIEW::fit_to_screen(QVBoxLayout& layout) {
+  const QScreen* shown_on = screen();
+  if (shown_on == nullptr) return;
+  // Room for the window manager's frame and title bar.
+  constexpr QSize frame_allowance(16, 48);
+  const QSize room = shown_on->availableGeometry().size() - frame_allowance;
+  const int bar = menu_bar_->sizeHint().height();
+  const QSize wanted(client_area_->width(), client_area_->height() + bar);
+  if (wanted.width() <= room.width() && wanted.height() <= room.height()) {
+    return;
+  }
+  auto* scroll = new QScrollArea(this);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setFocusPolicy(Qt::NoFocus);
+  layout.removeWidget(client_area_);
+  scroll->setWidget(client_area_);
+  layout.addWidget(scroll);
+  layout.setSizeConstraint(QLayout::SetDefaultConstraint);
+  const int bar_width = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  setFixedSize(std::min(wanted.width() + bar_width, room.width()),
+               std::min(wanted.height() + bar_width, room.height()));
+  connect(qApp, &QApplication::focusChanged, scroll,
+          [scroll](QWidget*, QWidget* now) {
+            if (now != nullptr && scroll->widget()->isAncestorOf(now)) {
+              scroll->ensureWidgetVisible(now, 8, 8);
+            }
+          });
 }
 
 QWidget* MAIN_WINDOW_VIEW::control(int id) const {
@@ -173,6 +225,26 @@ QWidget* MAIN_WINDOW_VIEW::control(int id) const {
 
 void MAIN_WINDOW_VIEW::command(int id) {
   perform([this, id] { application_.on_command(id); });
+}
+
+MENU_HANDLERS MAIN_WINDOW_VIEW::menu_handlers() {
+  return {[this](int id) { command(id); }, [this] { open_finder(); }};
+}
+
+void MAIN_WINDOW_VIEW::open_finder() {
+  if (finder_ != nullptr) {
+    finder_->raise();
+    return;
+  }
+  finder_ = new FINDER_DIALOG(
+      this, [this](const QString& text) { announcer_->say(text); });
+  finder_->setAttribute(Qt::WA_DeleteOnClose);
+  connect(finder_, &QDialog::finished, this, [this] {
+    const int chosen = finder_->chosen_command();
+    finder_ = nullptr;
+    if (chosen != 0) command(chosen);
+  });
+  finder_->open();
 }
 
 // The window as the snapshot has it, then the requests in the core's order
@@ -238,6 +310,11 @@ bool MAIN_WINDOW_VIEW::eventFilter(QObject* watched, QEvent* event) {
   }
   auto& key = static_cast<QKeyEvent&>(*event);
   if (held_key_guard_.ignore_on_window(key)) return true;
+  if (key.keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_F)) {
+    if (event->type() == QEvent::ShortcutOverride) event->accept();
+    if (event->type() == QEvent::KeyPress) open_finder();
+    return true;
+  }
   // Paste and copy are the window's own: a paste goes to the core, and a
   // copy carries the copy commands' flavours (CR LF, HTML, RTF), never the
   // text controls' own.
@@ -306,7 +383,7 @@ void MAIN_WINDOW_VIEW::contextMenuEvent(QContextMenuEvent* event) {
   }
   // Built afresh for each request and gone after it, like a loaded menu.
   QMenu menu(this);
-  add_menu_items(menu, context_menu().items, [this](int id) { command(id); });
+  add_menu_items(menu, context_menu().items, menu_handlers());
   keep_separators(menu);
   menu.exec(position);
 }

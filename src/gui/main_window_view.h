@@ -15,13 +15,16 @@
 #include "app/snapshot.h"
 #include "gui/held_key_guard.h"
 #include "gui/key_translation.h"
+#include "gui/menu_builder.h"
 #include "gui/qt_platform.h"
 
 class ANNOUNCER;
+class FINDER_DIALOG;
 class QLineEdit;
 class QMouseEvent;
 class QMenuBar;
 class QTextEdit;
+class QVBoxLayout;
 
 class MAIN_WINDOW_VIEW : public QDialog {
   Q_OBJECT
@@ -38,6 +41,11 @@ class MAIN_WINDOW_VIEW : public QDialog {
   // A paste into the window: the core takes a number and refuses anything
   // else with a message.
   void paste(const QString& text);
+
+  // MODE > Find Calculation... or Ctrl+F: the finder, window-modal; the
+  // calculation chosen in it starts by its menu command.
+  void open_finder();
+  FINDER_DIALOG* finder() const { return finder_; }
 
   // EXIT asked to close: only now does the window accept closing.
   void allow_close();
@@ -72,6 +80,8 @@ class MAIN_WINDOW_VIEW : public QDialog {
 
  private:
   void create_controls();
+  MENU_HANDLERS menu_handlers();
+  void fit_to_screen(QVBoxLayout& layout);
   bool on_key_event(const QKeyEvent& event);
   // Ctrl+C or Ctrl+Insert: the selection of the focused text control, in the
   // copy commands' flavours.
@@ -98,6 +108,7 @@ class MAIN_WINDOW_VIEW : public QDialog {
   QLineEdit* input_line_ = nullptr;
   QTextEdit* log_ = nullptr;
   ANNOUNCER* announcer_ = nullptr;
+  FINDER_DIALOG* finder_ = nullptr;
   std::vector<std::pair<int, QWidget*>> controls_;  // Template id, widget.
 
   // What the input line shows, so that it is set only when the core's

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 
+#include "gui/qt_text.h"
 #include "model/text_routines.h"
 
 using namespace Qt::StringLiterals;
@@ -124,7 +125,7 @@ class SUBMENU_PLACEMENT : public QObject {
 }  // namespace
 
 void add_menu_items(QMenu& menu, const std::vector<MENU_ITEM>& items,
-                    const COMMAND_HANDLER& on_command) {
+                    const MENU_HANDLERS& handlers) {
   for (const MENU_ITEM& item : items) {
     const QString text = with_mnemonic(item);
     switch (item.kind) {
@@ -134,7 +135,7 @@ void add_menu_items(QMenu& menu, const std::vector<MENU_ITEM>& items,
       case MENU_ITEM_KIND::popup: {
         QMenu* submenu = menu.addMenu(text);
         submenu->installEventFilter(new SUBMENU_PLACEMENT(submenu));
-        add_menu_items(*submenu, item.items, on_command);
+        add_menu_items(*submenu, item.items, handlers);
         break;
       }
       case MENU_ITEM_KIND::command: {
@@ -145,9 +146,19 @@ void add_menu_items(QMenu& menu, const std::vector<MENU_ITEM>& items,
           menu.setToolTipsVisible(true);
         }
         action->setData(item.command);
-        QObject::connect(
-            action, &QAction::triggered, action,
-            [on_command, command = item.command] { on_command(command); });
+        QObject::connect(action, &QAction::triggered, action,
+                         [on_command = handlers.on_command,
+                          command = item.command] { on_command(command); });
+        break;
+      }
+      case MENU_ITEM_KIND::finder: {
+        QAction* action = menu.addAction(text);
+        // Shown beside the item; the window itself takes the key, since
+        // the menu's items are made only when it first opens.
+        action->setShortcut(QKeySequence(qt_text(finder_shortcut)));
+        action->setShortcutContext(Qt::WidgetShortcut);
+        QObject::connect(action, &QAction::triggered, action,
+                         [on_find = handlers.on_find] { on_find(); });
         break;
       }
     }
@@ -155,13 +166,13 @@ void add_menu_items(QMenu& menu, const std::vector<MENU_ITEM>& items,
 }
 
 void add_menus(QMenuBar& menu_bar, const std::vector<MENU_ITEM>& popups,
-               const COMMAND_HANDLER& on_command) {
+               const MENU_HANDLERS& handlers) {
   for (const MENU_ITEM& popup : popups) {
     QMenu* menu = menu_bar.addMenu(with_mnemonic(popup));
     QObject::connect(
         menu, &QMenu::aboutToShow, menu,
-        [menu, &popup, on_command] {
-          add_menu_items(*menu, popup.items, on_command);
+        [menu, &popup, handlers] {
+          add_menu_items(*menu, popup.items, handlers);
         },
         Qt::SingleShotConnection);
   }

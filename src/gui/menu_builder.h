@@ -18,16 +18,21 @@
 class QMenu;
 class QMenuBar;
 
-using COMMAND_HANDLER = std::function<void(int command)>;
+// A command item calls on_command with its number; the finder item calls
+// on_find.
+struct MENU_HANDLERS {
+  std::function<void(int command)> on_command;
+  std::function<void()> on_find;
+};
 
 void add_menu_items(QMenu& menu, const std::vector<MENU_ITEM>& items,
-                    const COMMAND_HANDLER& on_command);
+                    const MENU_HANDLERS& handlers);
 
 // One menu of the bar for each top-level popup. A popup's items are made
 // when it is first about to show, so that start-up does not build the
 // calculation menus that most runs never open.
 void add_menus(QMenuBar& menu_bar, const std::vector<MENU_ITEM>& popups,
-               const COMMAND_HANDLER& on_command);
+               const MENU_HANDLERS& handlers);
 
 // The item's text with "&" before its mnemonic and any "&" of the text
 // doubled.

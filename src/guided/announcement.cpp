@@ -67,30 +67,33 @@ std::string report_announcement(const LOG_CONTROL& log,
                                 const std::string& result_text,
                                 const std::vector<std::string>& cautions,
                                 const std::vector<std::string>& notes) {
-  // The lines to say, by index: the marked line that carries the result
-  // (else the first marked line), and a GFR category with the line above it,
-  // the value it classifies.
+  // The lines to say, by index: first the marked line that carries the
+  // result, then every other marked line of the report (a dose with its
+  // interval and the clearance; both risks of the KFRE) and each GFR
+  // category with the line above it, the value it classifies, in the
+  // report's order.
   const std::vector<LOG_LINE>& lines = log.lines();
   std::vector<bool> said(lines.size(), false);
   std::optional<std::size_t> result_line;
-  std::optional<std::size_t> first_marked;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::optional<REPORT_LINE> parts = report_line(lines[i].text);
     if (parts && parts->label == "GFR category" && i > 0) {
       said[i] = said[i - 1] = true;
     }
     if (!is_highlighted(lines[i])) continue;
-    if (!first_marked) first_marked = i;
+    said[i] = true;
     if (parts && !result_line && !result_text.empty() &&
         parts->value == result_text) {
       result_line = i;
     }
   }
-  if (!result_line) result_line = first_marked;
-  if (result_line) said[*result_line] = true;
-  std::string text;
+  std::vector<std::size_t> order;
+  if (result_line) order.push_back(*result_line);
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (!said[i]) continue;
+    if (said[i] && i != result_line) order.push_back(i);
+  }
+  std::string text;
+  for (std::size_t i : order) {
     // A line that is no "label : value" line ("No result: ...") is said as
     // it reads.
     const std::optional<REPORT_LINE> parts = report_line(lines[i].text);

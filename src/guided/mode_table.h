@@ -130,6 +130,9 @@ struct MODE_ROW {
   // equation's name and a short citation, "CKD-EPI 2021 creatinine equation
   // (Inker, N Engl J Med 2021)". Empty for the one-shot conversions.
   std::string_view method = {};
+  // What the finder adds to the item text, whose words the menus keep as
+  // they are: "race coefficient (no longer recommended)".
+  std::string_view note = {};
 
   // The numbered input list: "1.Enter Height (centimeters)\r\n2.Enter ...".
   std::string input_list() const;

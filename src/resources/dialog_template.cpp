@@ -48,8 +48,8 @@ constexpr std::array<DIALOG_CONTROL, 28> controls = {{
     button(ACTION::divide, 122, 153, 39, 25, "÷ divide"),
     button(ACTION::natural_log, 161, 153, 39, 25, "log, natural logarithm"),
     button(ACTION::common_log, 200, 153, 39, 25, "log10, common logarithm"),
-    button(ACTION::root, 239, 153, 39, 25, "root"),
-    button(ACTION::power, 278, 153, 39, 25, "power"),
+    button(ACTION::root, 239, 153, 39, 25, "root, y-th root of x"),
+    button(ACTION::power, 278, 153, 39, 25, "power, x to the power y"),
 }};
 
 constexpr DIALOG_TEMPLATE main_window{322, 315, "QUELM MEDICAL CALCULATOR", 8,

@@ -44,6 +44,18 @@ std::vector<MENU_ITEM> section_items(MENU_SECTION section, bool bar) {
   return items;
 }
 
+MENU_ITEM finder() {
+  return {MENU_ITEM_KIND::finder, std::string(finder_item_text), 0, {}};
+}
+
+// The MODE menu of the bar: the calculations, then the finder.
+std::vector<MENU_ITEM> mode_items() {
+  std::vector<MENU_ITEM> items = section_items(MENU_SECTION::mode, true);
+  items.push_back(separator());
+  items.push_back(finder());
+  return items;
+}
+
 bool is_ascii_letter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
@@ -94,7 +106,7 @@ const std::vector<MENU_ITEM>& main_menu() {
             {command("Copy All", command_id::copy_all),
              command("Copy Result Only", command_id::copy_result_only),
              command("Copy Selected Area", command_id::copy_selected_area)}),
-      popup("MODE", section_items(MENU_SECTION::mode, true)),
+      popup("MODE", mode_items()),
       popup("UNIT", section_items(MENU_SECTION::unit, true)),
       popup("INFORMATION",
             {command("ABOUT QUELM MEDICAL CALCULATOR", command_id::about)}),

@@ -11,7 +11,14 @@
 #include <string_view>
 #include <vector>
 
-enum class MENU_ITEM_KIND { command, popup, separator };
+// A finder item opens the front end's "Find Calculation..." list, which
+// starts the chosen calculation by its command; it has no command itself.
+enum class MENU_ITEM_KIND { command, popup, separator, finder };
+
+// The finder item's text, at the end of the menu bar's MODE, and its
+// shortcut.
+inline constexpr std::string_view finder_item_text = "Find Calculation\u2026";
+inline constexpr std::string_view finder_shortcut = "Ctrl+F";
 
 struct MENU_ITEM {
   MENU_ITEM_KIND kind = MENU_ITEM_KIND::command;

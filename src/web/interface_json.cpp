@@ -44,6 +44,12 @@ void write_menu_items(JSON_WRITER& json, const std::vector<MENU_ITEM>& items) {
       case MENU_ITEM_KIND::separator:
         json.key("separator").boolean(true);
         break;
+      case MENU_ITEM_KIND::finder:
+        json.key("text").string(item.text);
+        write_mnemonic(json, item);
+        json.key("finder").boolean(true);
+        json.key("shortcut").string(finder_shortcut);
+        break;
     }
     json.end_object();
   }

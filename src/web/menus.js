@@ -7,10 +7,11 @@
 // a command is chosen or the user clicks or taps elsewhere; the focus then
 // returns to the control that had it. A tap does what a click does; only a
 // mouse or a pen opens a popup by pointing at it. The menus know nothing of
-// the calculator: a chosen command goes to run_command.
+// the calculator: a chosen command goes to run_command, the finder item to
+// open_finder.
 "use strict";
 
-function quelm_menus(bar, menu_bar, context_items, run_command) {
+function quelm_menus(bar, menu_bar, context_items, run_command, open_finder) {
   const open_menus = [];  // The open menus, outermost first.
   let focus_before_menu = null;
 
@@ -57,7 +58,26 @@ function quelm_menus(bar, menu_bar, context_items, run_command) {
         button.submenu = build_menu(item.items, item.text);
         button.submenu.parent_item = button;
         button.addEventListener("click", () => open_submenu(button, true));
-        on_mouse_enter(button, () => open_submenu(button, false));
+        // Where a submenu replaces its parent, only a click opens it.
+        on_mouse_enter(button, () => {
+          if (!narrow()) open_submenu(button, false);
+        });
+      } else if (item.finder) {
+        // Opens the finder, which starts the calculation chosen in it.
+        button.dataset.finder = "true";
+        const shortcut = document.createElement("span");
+        shortcut.className = "menu-shortcut";
+        shortcut.textContent = item.shortcut;
+        button.append(shortcut);
+        button.setAttribute("aria-keyshortcuts", "Control+F");
+        button.addEventListener("click", () => {
+          close_all_menus(true);
+          open_finder();
+        });
+        on_mouse_enter(button, () => {
+          close_menus_after(menu);
+          button.focus();
+        });
       } else {
         button.dataset.command = item.command;
         button.addEventListener("click", () => choose(item.command));
@@ -82,40 +102,153 @@ function quelm_menus(bar, menu_bar, context_items, run_command) {
     });
   }
 
+  // The back item is an item only while its menu stands in its parent's
+  // place.
   function items_of(menu) {
-    return [...menu.children].filter((child) => child.matches(".menu-item"));
+    const drilled = menu.classList.contains("drilled");
+    return [...menu.children].filter((child) => child.matches(".menu-item") &&
+        (drilled || !child.matches(".menu-back")));
+  }
+
+  // ----- Narrower than the window: menus that drill down -------------------
+  // A submenu replaces its parent menu, under a heading naming its group and
+  // with a back item, instead of opening beside it (where it would cover
+  // the parent's items). It is placed so that the point where the finger
+  // tapped its parent item lies on its heading, or, where it does not fit
+  // below that point, wholly above it: a second tap there never lands on a
+  // calculation. A backdrop behind the menus takes every tap beside them,
+  // which closes the menus and reaches nothing under them.
+  const narrow = () => window.matchMedia("(max-width: 516px)").matches;
+  const backdrop = document.createElement("div");
+  backdrop.className = "menu-backdrop";
+  backdrop.hidden = true;
+  backdrop.addEventListener("click", (event) => {
+    event.preventDefault();
+    close_all_menus(true);
+  });
+  document.body.append(backdrop);
+
+  function drill_header(submenu, item) {
+    if (submenu.querySelector(".menu-back")) return;
+    const heading = document.createElement("div");
+    heading.className = "menu-heading";
+    heading.setAttribute("role", "presentation");
+    heading.textContent = submenu.getAttribute("aria-label");
+    const back = document.createElement("button");
+    back.type = "button";
+    back.className = "menu-item menu-back";
+    back.setAttribute("role", "menuitem");
+    back.tabIndex = -1;
+    const parent_label =
+        item.parentElement.getAttribute("aria-label") || "the menu";
+    back.textContent = `\u2039 Back to ${parent_label}`;
+    back.addEventListener("click", () => go_back(submenu));
+    submenu.prepend(heading, back);
+  }
+
+  function go_back(submenu) {
+    const index = open_menus.indexOf(submenu);
+    if (index <= 0) return;
+    close_menus_after(open_menus[index - 1]);
+    submenu.parent_item.focus();
+  }
+
+  function drill_into(item, focus_first) {
+    const parent = item.parentElement;
+    const submenu = item.submenu;
+    const tapped = item.getBoundingClientRect();
+    const tap_y = tapped.top + tapped.height / 2;
+    close_menus_after(parent);
+    item.setAttribute("aria-expanded", "true");
+    drill_header(submenu, item);
+    submenu.classList.add("drilled");
+    submenu.style.maxHeight = "";
+    parent.hidden = true;
+    submenu.style.left = parent.style.left;
+    submenu.style.top = "0";
+    submenu.hidden = false;
+    open_menus.push(submenu);
+    submenu.style.zIndex = 10 + open_menus.length;
+    const height = submenu.offsetHeight;
+    const heading = submenu.querySelector(".menu-heading").offsetHeight;
+    const screen = window.innerHeight;
+    // Every point tapped on the way here: where the items that opened the
+    // menus were when they were tapped.
+    const tapped_ys = open_menus.map((menu) => menu.opened_at_y)
+        .filter((y) => y !== undefined);
+    tapped_ys.push(tap_y);
+    submenu.opened_at_y = tap_y;
+    // Never over the menu bar, which opens and closes the menus.
+    const highest = bar.getBoundingClientRect().bottom;
+    // A place is good where no tapped point lies on an item: each is above
+    // or below the menu, or on its heading.
+    const good = (top) => top >= highest && top + height <= screen &&
+        tapped_ys.every((y) => y < top + 1 || y > top + height - 1 ||
+                        y <= top + heading - 1);
+    const candidates = [tap_y - heading / 2];
+    for (const y of tapped_ys) {
+      candidates.push(y - heading / 2, y + 8, y - 8 - height);
+    }
+    let top = candidates.find(good);
+    if (top === undefined) {
+      // Taller than any such place: its heading on the tapped point, and
+      // it scrolls within the rest of the screen.
+      top = Math.max(highest,
+                     Math.min(tap_y - heading / 2, screen - 4 * heading));
+      submenu.style.maxHeight = `${screen - top}px`;
+    }
+    submenu.style.top = `${top}px`;
+    const items = items_of(submenu);
+    if (focus_first) (items[1] || items[0])?.focus();
   }
 
   // A menu opens at (left, top). A submenu (beside = its item's box) opens
   // to the right of its item, else to its left, else below or above it, so
-  // that it never covers the item. It stays inside the viewport whatever the zoom,
+  // that it never covers the item. It stays inside the viewport whatever the
+  // zoom,
   // measured where it has the viewport's whole width, so that on a narrow
   // screen its long items wrap rather than run off it.
-  function show_menu(menu, left, top, focus_first, beside = null) {
+  function show_menu(menu, left, top, focus_first, beside = null,
+                     below = null) {
     menu.style.left = "0";
     menu.style.top = "0";
+    menu.style.maxHeight = "";
+    menu.classList.remove("drilled");
     menu.hidden = false;
     open_menus.push(menu);
     menu.style.zIndex = 10 + open_menus.length;
+    backdrop.hidden = !narrow();
     const width = menu.offsetWidth;
     const height = menu.offsetHeight;
+    let keep_top = false;
     if (beside && left + width > window.innerWidth) {
       if (beside.left - width >= 0) {
         left = beside.left - width + 2;
       } else {
-        // Below the item, or above it where below would run off the
-        // screen: never over the item, where a second click would start
-        // the calculation under it.
+        // Below the item, else above it; moved up or down it would cover
+        // the item (and a click there would start one of its entries).
         left = beside.left + 16;
-        top = beside.bottom + height <= window.innerHeight
-                  ? beside.bottom
-                  : beside.top - height;
+        keep_top = true;
+        if (beside.bottom + height <= window.innerHeight) {
+          top = beside.bottom;
+        } else if (beside.top - height >= 0) {
+          top = beside.top - height;
+        } else {
+          top = beside.bottom;
+          below = beside;
+        }
       }
+    }
+    menu.opened_at_y = below ? (below.top + below.bottom) / 2 : undefined;
+    if (below && top + height > window.innerHeight) {
+      // Below the item that opened it, never over it: it scrolls.
+      menu.style.maxHeight = `${window.innerHeight - top}px`;
+    } else if (!keep_top) {
+      top = Math.max(0, Math.min(top, window.innerHeight - height));
     }
     menu.style.left =
         `${Math.max(0, Math.min(left, window.innerWidth - width))}px`;
-    menu.style.top =
-        `${Math.max(0, Math.min(top, window.innerHeight - height))}px`;
+    menu.style.top = `${top}px`;
     if (focus_first) items_of(menu)[0]?.focus();
     else menu.focus?.();
   }
@@ -128,6 +261,9 @@ function quelm_menus(bar, menu_bar, context_items, run_command) {
         closing.parent_item.setAttribute("aria-expanded", "false");
       }
     }
+    // A parent that a drilled submenu replaced is seen again.
+    if (menu) menu.hidden = false;
+    backdrop.hidden = open_menus.length === 0 || !narrow();
   }
 
   function close_all_menus(restore_focus) {
@@ -152,10 +288,14 @@ function quelm_menus(bar, menu_bar, context_items, run_command) {
       remember_focus();
       close_menus_after(null);
     }
+    if (parent.getAttribute("role") !== "menubar" && narrow()) {
+      drill_into(item, focus_first);
+      return;
+    }
     item.setAttribute("aria-expanded", "true");
     const box = item.getBoundingClientRect();
     if (parent.getAttribute("role") === "menubar") {
-      show_menu(item.submenu, box.left, box.bottom, focus_first);
+      show_menu(item.submenu, box.left, box.bottom, focus_first, null, box);
     } else {
       show_menu(item.submenu, box.right - 2, box.top - 3, focus_first, box);
     }

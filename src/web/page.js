@@ -58,6 +58,7 @@
       // For the page's tests.
       state: call("quelm_state", "string", []),
       parse_keys: with_text(call("quelm_parse_keys", "string", ["number"])),
+      find: with_text(call("quelm_find", "string", ["number"])),
     };
   }
 
@@ -136,7 +137,9 @@
     const font = (tenths) => `${tenths / 10}pt`;
     const key_width = Math.max(...ui.controls.map((c) => c.width)) / 4;
     const reading_order = [...ui.controls].sort((a, b) => a.y - b.y || a.x - b.x);
-    for (const control of ui.controls) {
+    // In reading order, which is then the tab order: the input line, the
+    // log, the keys row by row.
+    for (const control of reading_order) {
       let element;
       let tenths;
       if (control.kind === "output_log") {
@@ -196,7 +199,16 @@
   }
 
   function window_key(event) {
-    if (!core || $("message").open || menus.is_open()) return;
+    if (!core || $("message").open || $("finder").open) return;
+    if (event.ctrlKey && !event.altKey && !event.metaKey &&
+        event.key.toLowerCase() === "f") {
+      // Ctrl+F is the calculator's finder, in place of the browser's.
+      event.preventDefault();
+      menus.close_all();
+      open_finder();
+      return;
+    }
+    if (menus.is_open()) return;
     if (menus.window_key(event)) {
       event.preventDefault();
       return;
@@ -372,6 +384,99 @@
     event.stopPropagation();
   }
 
+  // ----- Find Calculation ----------------------------------------------------
+
+  // The calculations that answer the words typed, by the core's rule,
+  // narrowed at each change; Up, Down, Home and End move the choice, Enter
+  // or a click starts it, Escape closes. A screen reader hears the count
+  // (a live region) and the chosen item (the line's active descendant).
+  let found = [];
+  let chosen = -1;
+  let focus_before_finder = null;
+
+  function open_finder() {
+    if (!core) return;
+    const dialog = $("finder");
+    if (dialog.open) return;
+    const active = document.activeElement;
+    focus_before_finder = active && active !== document.body ? active : null;
+    $("finder-query").value = "";
+    narrow_finder();
+    dialog.showModal();
+    $("finder-query").focus();
+  }
+
+  function narrow_finder() {
+    const answer = in_core((c) => JSON.parse(c.find($("finder-query").value)),
+                           false);
+    if (!answer) return;
+    found = answer.found;
+    const list = $("finder-list");
+    list.replaceChildren(...found.map((entry, index) => {
+      const option = document.createElement("div");
+      option.className = "finder-option";
+      option.id = `finder-option-${index}`;
+      option.setAttribute("role", "option");
+      option.dataset.command = entry.command;
+      option.dataset.slug = entry.slug;
+      option.textContent = entry.label;
+      option.addEventListener("click", () => start_found(index));
+      return option;
+    }));
+    // Said once the typing pauses, so that each letter does not interrupt.
+    window.clearTimeout(narrow_finder.timer);
+    narrow_finder.timer = window.setTimeout(() => {
+      $("finder-count").textContent = answer.count;
+    }, 150);
+    choose_found(found.length ? 0 : -1);
+  }
+
+  function choose_found(index) {
+    chosen = index;
+    const query = $("finder-query");
+    [...$("finder-list").children].forEach((option, i) => {
+      option.setAttribute("aria-selected", i === index ? "true" : "false");
+    });
+    if (index < 0) {
+      query.removeAttribute("aria-activedescendant");
+      return;
+    }
+    query.setAttribute("aria-activedescendant", `finder-option-${index}`);
+    $(`finder-option-${index}`).scrollIntoView({block: "nearest"});
+  }
+
+  function start_found(index) {
+    const entry = found[index];
+    if (!entry) return;
+    $("finder").close();
+    command(entry.command);
+  }
+
+  function finder_key(event) {
+    event.stopPropagation();
+    const last = found.length - 1;
+    const moves = {
+      ArrowDown: Math.min(chosen + 1, last), ArrowUp: Math.max(chosen - 1, 0),
+      PageDown: Math.min(chosen + 10, last), PageUp: Math.max(chosen - 10, 0),
+    };
+    if (event.key in moves) {
+      if (found.length) choose_found(moves[event.key]);
+      event.preventDefault();
+    } else if (event.key === "Enter") {
+      start_found(chosen);
+      event.preventDefault();
+    }
+  }
+
+  function finder_closed() {
+    window.clearTimeout(narrow_finder.timer);
+    $("finder-count").textContent = "";
+    if (focus_before_finder?.isConnected) focus_before_finder.focus();
+    focus_before_finder = null;
+  }
+
+  page.open_finder = open_finder;
+
   // ----- The clipboard -----------------------------------------------------
 
   function escape_html(text) {
@@ -514,6 +619,7 @@
     messages.length = 0;
     focus_before_message = null;
     if ($("message").open) $("message").close();
+    if ($("finder").open) $("finder").close();
     pending_clipboard = null;
     delete page.clipboard;
     delete page.restarts;
@@ -536,7 +642,8 @@
   page.ui = ui;
   document.title = ui.caption;
   $("caption").textContent = ui.caption;
-  menus = quelm_menus($("menu-bar"), ui.menu_bar, ui.context_menu, command);
+  menus = quelm_menus($("menu-bar"), ui.menu_bar, ui.context_menu, command,
+                      open_finder);
   page.open_menus = menus.open_menus;
   build_window();
   $("window").addEventListener("contextmenu", (event) => {
@@ -548,6 +655,9 @@
   const dialog = $("message");
   dialog.addEventListener("keydown", message_key);
   dialog.addEventListener("close", message_closed);
+  $("finder").addEventListener("keydown", finder_key);
+  $("finder").addEventListener("close", finder_closed);
+  $("finder-query").addEventListener("input", narrow_finder);
   // Copy Selected Area asks the core for the log's selection; the page
   // tells the core what is selected in the log whenever that changes, so
   // before any menu command runs. A change elsewhere (the input line's text

@@ -22,7 +22,9 @@
 
 #include "app/snapshot.h"
 #include "display/log_control.h"
+#include "guided/find_calculation.h"
 #include "guided/guided_session.h"
+#include "guided/mode_table.h"
 #include "harness/headless_calculator.h"
 #include "harness/json_writer.h"
 #include "harness/key_tokens.h"
@@ -186,6 +188,32 @@ EMSCRIPTEN_KEEPALIVE const char* quelm_parse_keys(const char* tokens) {
     json.end_array();
   }
   json.end_object();
+  return kept(text, json.text());
+}
+
+// The calculations that answer the words of query, for the page's finder:
+// {"count": "3 calculations found", "found": [{"label": ..., "command": N,
+// "slug": ...}, ...]}, in menu order. It reads the mode table only.
+EMSCRIPTEN_KEEPALIVE const char* quelm_find(const char* query) {
+  static std::string text;
+  const std::vector<const MODE_ROW*> found = find_calculations(query);
+  JSON_WRITER json;
+  json.begin_object()
+      .key("count")
+      .string(finder_count_text(found.size()))
+      .key("found")
+      .begin_array();
+  for (const MODE_ROW* row : found) {
+    json.begin_object(JSON_LAYOUT::one_line)
+        .key("label")
+        .string(finder_label(*row))
+        .key("command")
+        .integer(row->menu_130_command)
+        .key("slug")
+        .string(row->slug)
+        .end_object();
+  }
+  json.end_array().end_object();
   return kept(text, json.text());
 }
 

@@ -86,7 +86,8 @@ TEST(snapshot, holds_what_each_event_changed_and_asked) {
        "24.2215",
        LOG::text,
        {},
-       "BMI 24.2215, normal weight zone"},
+       "BMI 24.2215, normal weight zone. BMI PRIME 0.968858, normal weight "
+       "zone"},
       // A refused entry: its message, and the same prompt waits.
       {"bmi-japan-cm-kg 1.75",
        "=",
@@ -223,10 +224,11 @@ TEST(snapshot_json, is_one_text_with_what_the_page_draws) {
   write_snapshot(result,
                  snapshot_after(calculator, "bmi-japan-cm-kg 170 = 70", "="));
   EXPECT_NE(result.text().find("\"announcement\": \"BMI 24.2215, normal "
+                               "weight zone. BMI PRIME 0.968858, normal "
                                "weight zone\""),
             std::string::npos)
       << result.text();
-  EXPECT_NE(result.text().find("\"text_colour\": \"#e119e1\""),
+  EXPECT_NE(result.text().find("\"text_colour\": \"#b814b8\""),
             std::string::npos)
       << result.text();
 }

@@ -126,8 +126,11 @@ def main():
 
         if not wait_for("the application on the bus", application, 30):
             return
-        dialog = find(app, lambda n: n.getRoleName() == "dialog")
-        check("dialog name", "QUELM MEDICAL CALCULATOR", dialog.name)
+        # A frame, not a dialog: announcements start with their own words.
+        frame = find(app, lambda n: n.getRoleName() == "frame")
+        check("frame name", "QUELM MEDICAL CALCULATOR",
+              frame.name if frame else None)
+        check("no dialog", None, find(app, lambda n: n.getRoleName() == "dialog"))
 
         menu_bar = find(app, lambda n: n.getRoleName() == "menu bar")
         check("menu bar titles", ["FILE", "EDIT", "MODE", "UNIT", "INFORMATION"],
@@ -141,14 +144,19 @@ def main():
                          "TO POUNDS, convert kilograms to pounds",
                          "TO INCHES, convert centimetres to inches",
                          "log10, common logarithm", "log, natural logarithm",
-                         "ENTER (=), equals", "RESET, clear the calculator", "7"]:
+                         "ENTER (=), equals", "RESET, clear the calculator", "7",
+                         "root, y-th root of x", "power, x to the power y"]:
             check(f"a button named {expected!r}", True, expected in names)
 
         texts = {n.name: n for n in find_all(app, lambda n: n.getRoleName() == "text")}
         check("text controls", {"calculation log", "input line"}, set(texts))
         line_states = states(texts["input line"])
-        check("input line read-only", True, "read only" in line_states)
-        check("input line not editable", False, "editable" in line_states)
+        # Editable and single-line, so that its value is spoken as typed.
+        check("input line editable", True, "editable" in line_states)
+        # (Qt 6.4's bridge sets no "single line" state: none of its
+        # line edits has one; a multi-line text would say "multi line".)
+        check("input line not multi-line", False, "multi line" in line_states)
+        check("input line not read-only", False, "read only" in line_states)
         check("log read-only", True, "read only" in states(texts["calculation log"]))
 
         # MODE > Body Mass Index (BMI) > BMI (UNIVERSAL) (CM , KG), then
@@ -175,7 +183,8 @@ def main():
         wait_for("the result", lambda: len(announced) >= 3)
         check("announcements", ["1.Enter Height (centimeters)",
                                 "2.Enter Weight (kilograms)",
-                                "BMI 25, overweight zone"],
+                                "BMI 25, overweight zone. BMI PRIME 1, "
+                                "overweight zone"],
               [text for text in announced if text])
         check("input line value", "25", texts["input line"].queryText().getText(0, -1))
         keys_with_a_screen_reader_listening(app, texts, by_name, announced)
@@ -221,7 +230,8 @@ def keys_with_a_screen_reader_listening(app, texts, by_name, announced):
              lambda: announced[-1] == "2.Enter Weight (kilograms)", 5)
     type_keys("7", "0", "Return")
     wait_for("the BMI result", lambda: line.queryText().getText(0, -1) == "24.2215", 5)
-    check("BMI 170 cm, 70 kg said", "BMI 24.2215, normal weight zone", announced[-1])
+    check("BMI 170 cm, 70 kg said", "BMI 24.2215, normal weight zone. "
+          "BMI PRIME 0.968858, normal weight zone", announced[-1])
     # The log has the focus: a result is heard all the same.
     texts["calculation log"].queryComponent().grabFocus()
     pump(0.3)

@@ -44,7 +44,7 @@ void CLIPBOARD_FORMATS_TEST::html_keeps_each_lines_format_and_escapes_markup() {
   QVERIFY2(html.contains(QStringLiteral("white-space:pre")), qPrintable(html));
   QVERIFY(html.contains(QStringLiteral(">a&lt;b &amp; c<br>")));
   QVERIFY(html.contains(QStringLiteral(
-      "<span style=\"color:#e119e1;background-color:#ffffff\">  1.Enter"
+      "<span style=\"color:#b814b8;background-color:#ffffff\">  1.Enter"
       "</span><br>")));
   QVERIFY(html.contains(QStringLiteral(
       "<span style=\"color:#000000;font-weight:bold\">BMI</span>")));
@@ -59,7 +59,7 @@ void CLIPBOARD_FORMATS_TEST::rtf_has_a_colour_table_and_escapes_its_text() {
   QVERIFY(rtf.endsWith('}'));
   // Magenta first, then white (its background), then black.
   QVERIFY(
-      rtf.contains("{\\colortbl ;\\red225\\green25\\blue225;"
+      rtf.contains("{\\colortbl ;\\red184\\green20\\blue184;"
                    "\\red255\\green255\\blue255;\\red0\\green0\\blue0;}"));
   QVERIFY(rtf.contains("\\cf0 \\{a\\\\b\\}\\par"));
   QVERIFY(rtf.contains("\\cf1\\highlight2 \\u181?mol/L \\u8594?\\par"));

@@ -31,7 +31,7 @@ class MAIN_WINDOW_VIEW_TEST : public QObject {
   void controls_stand_where_the_template_puts_them();
   void fonts_are_arial_at_the_windows_point_sizes();
   void starts_empty_with_the_focus_on_the_log();
-  void tab_order_follows_the_template();
+  void tab_order_reads_top_down();
   void buttons_never_press_on_enter_and_carry_their_names();
   void text_controls_are_black_on_white_paper();
   void close_requests_are_ignored_until_exit();
@@ -122,15 +122,29 @@ void MAIN_WINDOW_VIEW_TEST::starts_empty_with_the_focus_on_the_log() {
   QCOMPARE(window.accumulator(), 0.0);
 }
 
-void MAIN_WINDOW_VIEW_TEST::tab_order_follows_the_template() {
-  QWidget* focus = view->log_widget();
-  for (const DIALOG_CONTROL& control : main_window_template().controls) {
-    QCOMPARE(focus, view->control(control.id));
+void MAIN_WINDOW_VIEW_TEST::tab_order_reads_top_down() {
+  // The input line, the log, then the keys as they are read: row by row
+  // from the top, left to right (once the reverse, from the log down to
+  // the last row and back up the keys).
+  const std::vector<int> reading = {
+      1000, 1001,                                      // Input line, log.
+      1026, 1027, 1028, 1029, 1032, 1033, 1030, 1031,  // + - × ÷ log ... power
+      1018, 1019, 1020, 1037,                          // 7 8 9 TO CM
+      1015, 1016, 1017, 1036,                          // 4 5 6 TO KG
+      1002, 1013, 1014, 1035,                          // 1 2 3 TO POUNDS
+      1021, 1022, 1023, 1034,                          // 0 . BACK TO INCHES
+      1024, 1025};                                     // RESET ENTER
+  QCOMPARE(reading.size(), main_window_template().controls.size());
+  QWidget* focus = view->input_line_widget();
+  for (int id : reading) {
+    QCOMPARE(focus, view->control(id));
     do {
       focus = focus->nextInFocusChain();
     } while (focus->focusPolicy() == Qt::NoFocus);
   }
-  QCOMPARE(focus, view->log_widget());  // Round to the first tab stop.
+  QCOMPARE(focus, view->input_line_widget());  // Round to the first.
+  // The log keeps the focus at start.
+  QCOMPARE(QApplication::focusWidget(), view->log_widget());
 }
 
 void MAIN_WINDOW_VIEW_TEST::

@@ -30,7 +30,7 @@ class MENU_KEYBOARD_TEST : public QObject {
   void every_menu_item_has_a_unique_mnemonic();
   void keys_open_the_menus_data();
   void keys_open_the_menus();
-  void input_line_is_read_only_for_assistive_technology();
+  void input_line_is_an_editable_line_and_the_window_a_frame();
   void prompt_and_result_are_announced();
   void a_caution_is_announced_with_the_result();
 
@@ -132,12 +132,21 @@ void MENU_KEYBOARD_TEST::keys_open_the_menus() {
            first_item);
 }
 
-void MENU_KEYBOARD_TEST::input_line_is_read_only_for_assistive_technology() {
+void MENU_KEYBOARD_TEST::
+    input_line_is_an_editable_line_and_the_window_a_frame() {
+  // A screen reader once said "read only text" for the line the keys type
+  // into, and started every announcement with "... dialog".
   QAccessibleInterface* line =
       QAccessible::queryAccessibleInterface(view->input_line_widget());
   QVERIFY(line != nullptr);
-  QVERIFY(line->state().readOnly);
-  QVERIFY(!line->state().editable);
+  QCOMPARE(line->role(), QAccessible::EditableText);
+  QVERIFY(!line->state().readOnly);
+  QVERIFY(line->state().editable);
+  QVERIFY(!line->state().multiLine);
+  QAccessibleInterface* window_itself =
+      QAccessible::queryAccessibleInterface(view.get());
+  QVERIFY(window_itself != nullptr);
+  QCOMPARE(window_itself->role(), QAccessible::Window);
   QCOMPARE(line->text(QAccessible::Name), u"input line"_s);
   type_keys(window(), u"4 2"_s);
   QCOMPARE(line->text(QAccessible::Value), u"42"_s);
@@ -176,7 +185,9 @@ void MENU_KEYBOARD_TEST::prompt_and_result_are_announced() {
   said << announced();
   QCOMPARE(said, (QStringList{u"1.Enter Height (centimeters)"_s,
                               u"2.Enter Weight (kilograms)"_s,
-                              u"BMI 25, overweight zone"_s, u"30"_s}));
+                              u"BMI 25, overweight zone. BMI PRIME 1, "
+                              u"overweight zone"_s,
+                              u"30"_s}));
 }
 
 void MENU_KEYBOARD_TEST::a_caution_is_announced_with_the_result() {
@@ -185,7 +196,8 @@ void MENU_KEYBOARD_TEST::a_caution_is_announced_with_the_result() {
   item->trigger();
   type_keys(window(), u"3 0 0 Enter 7 0 0 Enter"_s);
   const QString said = announced();
-  QVERIFY2(said.startsWith(u"BMI 77.7778, very severely obese zone. "
+  QVERIFY2(said.startsWith(u"BMI 77.7778, very severely obese zone. BMI "
+                           u"PRIME 3.11111, very severely obese zone. "
                            u"Caution: The body mass index"_s),
            qPrintable(said));
   QVERIFY2(said.contains(u"was the height entered in inches or metres"_s),

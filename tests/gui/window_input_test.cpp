@@ -31,7 +31,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor magenta(225, 25, 225);
+const QColor magenta(184, 20, 184);
 
 // Switches the C library to another locale for one test and back after it.
 class LOCALE_SWITCH {
@@ -448,7 +448,7 @@ void WINDOW_INPUT_TEST::copy_all_and_copy_result_only_fill_the_clipboard() {
   QCOMPARE(copied->data(u"text/plain"_s),
            QByteArray::fromStdString(core.log_control().text()));
   QVERIFY(copied->data(u"text/plain"_s).contains("\r\n"));
-  QVERIFY(copied->html().contains(u"color:#e119e1"_s));
+  QVERIFY(copied->html().contains(u"color:#b814b8"_s));
   QVERIFY(copied->hasFormat(u"text/rtf"_s));
   // The whole log stays selected, scrolled to its top.
   const QTextCursor cursor = view->log_widget()->textCursor();
@@ -687,7 +687,7 @@ void WINDOW_INPUT_TEST::ctrl_c_copies_in_the_copy_commands_flavours() {
   // own copy gave LF and markdown without RTF.
   QCOMPARE(copied->text(), log_line(3).text() + u"\r\n"_s + log_line(4).text() +
                                u"\r\n"_s + log_line(5).text().left(3));
-  QVERIFY(copied->html().contains(u"color:#e119e1"_s));
+  QVERIFY(copied->html().contains(u"color:#b814b8"_s));
   QVERIFY(copied->hasFormat(u"text/rtf"_s));
 
   type_keys(window(), u"1 7 0"_s);

@@ -225,6 +225,9 @@ std::string outline(const MENU_ITEM& menu) {
       case MENU_ITEM_KIND::popup:
         text += item.text + "[" + outline(item) + "]";
         break;
+      case MENU_ITEM_KIND::finder:
+        text += "find|";
+        break;
     }
   }
   return text;
@@ -259,7 +262,7 @@ TEST(menus, calculation_popups_stand_in_their_order) {
       "Kidney Workbench[33002|33003|33004|33005|]"
       "CKD Risk and Acute Kidney Injury[32960|32961|32962|32963|32964|32965|"
       "32966|32967|32968|32969|]"
-      "Dosing and Fluids[32970|32971|32972|32973|32974|]");
+      "Dosing and Fluids[32970|32971|32972|32973|32974|]-|find|");
   EXPECT_EQ(outline(bar[3]),
             "Kilograms / Pounds[32870|32872|]Centimeters / Inches[32874|32876|]"
             "-|mg/dL / µmol/L (Universal)[32898|32899|]-|"
@@ -289,6 +292,8 @@ TEST(menus, right_click_menu_has_the_same_calculations) {
                       "32993|32994|]Dosing and Fluids[32995|32996|32997|32998|"
                       "32999|]-|Unit Conversion["),
             std::string::npos);
+  // The finder is the menu bar's (and Ctrl+F's), not the right-click menu's.
+  EXPECT_EQ(text.find("find|"), std::string::npos) << text;
   EXPECT_EQ(menu_commands(menu).size(), 85u);
 }
 

@@ -145,31 +145,39 @@ TEST(report_layout, every_guided_row_names_its_method) {
 }
 
 // What a screen reader hears, whatever has the focus: the line that carries
-// the result with its label and unit or class, a GFR category with its
-// value, then the cautions and notes.
+// the result with its label and unit or class, then every other result line
+// of the report and a GFR category with its value, in the report's order,
+// then the cautions and notes. (Once only the result's line was said: drug
+// dosing never spoke its interval or clearance, the KFRE never its 2-year
+// risk.)
 TEST(announcements, a_finished_calculation_says_its_result_and_cautions) {
   struct CASE {
     const char* keys;
     const char* said;
   };
   const std::vector<CASE> cases = {
-      {"bmi-cm-kg 200 = 100 =", "BMI 25, overweight zone"},
+      {"bmi-cm-kg 200 = 100 =",
+       "BMI 25, overweight zone. BMI PRIME 1, overweight zone"},
       {"bmi-japan-cm-kg 70 = 70 =",
-       "BMI 142.857, obese level 4 zone. Caution: The body mass index of "
+       "BMI 142.857, obese level 4 zone. BMI PRIME 5.71429, very severely "
+       "obese zone. Caution: The body mass index of "
        "these entries (about 143) is far above the usual range (12 to 70): "
        "was the height entered in inches or metres, or the weight in "
        "pounds?"},
       // The dose is the result, and it is named as such.
       {"drug-dosing-per-day 180 = 85 = 3.1 = 60 = 1100 = 60 = 250 = 6 =",
-       "Adjusted drug dosage for patients 118.729. Use the adjusted dose at "
-       "the normal interval, or the normal dose at the adjusted interval, "
-       "not both."},
+       "Adjusted drug dosage for patients 118.729. Creatinine Clearance "
+       "12.486. Adjusted drug dosing interval for patients 12.6338. Use the "
+       "adjusted dose at the normal interval, or the normal dose at the "
+       "adjusted interval, not both."},
+      {"kfre-4var-acr-mgg 60 = 1 = 30 = 300 = 1 =",
+       "2-year kidney failure risk 8.6 %. 5-year kidney failure risk 24.6 %"},
       {"egfr-ckd-epi-2021-mgdl 55 = 1 = 1.2 =",
        "eGFR 71.4178 mL/min/1.73m². GFR category G2, mildly decreased"},
       // The value in mL/min is not the indexed eGFR, whose category it is.
       {"egfr-absolute-cm-kg-mgdl 60 = 1 = 170 = 70 = 1 =",
-       "eGFR 86.1626 mL/min/1.73m². GFR category G2, mildly decreased. eGFR, "
-       "not indexed 90.1325 mL/min"},
+       "eGFR, not indexed 90.1325 mL/min. eGFR 86.1626 mL/min/1.73m². GFR "
+       "category G2, mildly decreased"},
       {"lab-mgdl-to-umol 100 = 100 =", "RESULT 10000 µmol/L"},
       {"10 lb-to-kg", "RESULT 4.53592 Kilograms"},
   };

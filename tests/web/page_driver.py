@@ -515,3 +515,26 @@ class PAGE:
               }
               done(result);
             }, (error) => done({error: String(error)}));""")
+
+    # ----- Accessibility checks ------------------------------------------
+
+    def axe(self, axe_source, tags):
+        """axe-core's violations of the rules of these tags on the page as
+        it now stands (open menus and message boxes included): a list of
+        {id, help, nodes: [the first few targets and their summaries]}. The
+        script is injected into the page as the user's browser would run a
+        checker; the page itself needs none of it."""
+        self.browser.set_script_timeout(60)
+        if not self.script("return typeof window.axe === 'object'"):
+            self.script(axe_source)
+        return self.browser.execute_async_script("""
+            const [tags, done] = arguments;
+            axe.run(document, {runOnly: {type: 'tag', values: tags},
+                               resultTypes: ['violations']})
+              .then((result) => done(result.violations.map((v) => ({
+                  id: v.id, help: v.help,
+                  nodes: v.nodes.slice(0, 5).map((n) => ({
+                      target: n.target.join(' '),
+                      summary: n.failureSummary}))}))),
+                    (error) => done([{id: 'axe-error', help: String(error),
+                                      nodes: []}]));""", tags)

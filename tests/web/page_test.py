@@ -20,7 +20,7 @@ from page_driver import PAGE, start_browser
 
 PAGE_PATH = None
 SCREENSHOT_DIR = None
-HIGHLIGHT = "rgb(225, 25, 225)"
+HIGHLIGHT = "rgb(184, 20, 184)"
 ENTER, ESCAPE, END = 13, 27, 35
 
 
@@ -82,8 +82,15 @@ class PAGE_TEST(unittest.TestCase):
         names = self.page.script("""
             return [...document.querySelectorAll('#client > *')].map(
                 (e) => [e.tagName, e.getAttribute('aria-label')]);""")
-        self.assertEqual([name for _, name in names],
-                         [c["name"] for c in self.page.ui["controls"]])
+        # In reading order, which is the tab order: the input line, the log,
+        # then the keys row by row from the top (once the template's order,
+        # from the log down to RESET and back up the keys).
+        self.assertEqual(sorted(name for _, name in names),
+                         sorted(c["name"] for c in self.page.ui["controls"]))
+        self.assertEqual([name.split(",")[0].split(" ")[0] for _, name in names], [
+            "input", "calculation", "+", "-", "×", "÷", "log", "log10", "root",
+            "power", "7", "8", "9", "TO", "4", "5", "6", "TO", "1", "2", "3",
+            "TO", "0", ".", "BACK", "TO", "RESET", "ENTER"])
         self.assertEqual(sum(tag == "BUTTON" for tag, _ in names), 26)
 
     def test_a_calculation_through_the_menu_bar_and_the_keys(self):
@@ -209,6 +216,107 @@ class PAGE_TEST(unittest.TestCase):
             self.assertNotIn(None, menu)
             self.assertEqual(len(menu), len(set(menu)))
 
+    # ----- Find Calculation ------------------------------------------------
+
+    def finder_query(self, text):
+        """Types the query into the finder, as a keyboard's text arrives."""
+        self.page.script("const q = document.getElementById('finder-query');"
+                         "q.value = ''; q.dispatchEvent(new Event('input'));")
+        if text:
+            self.page.devtools.call("Input.insertText", {"text": text})
+
+    def finder_listed(self):
+        return self.page.script("""
+            return [...document.querySelectorAll('#finder-list [role=option]')]
+                .map((option) => option.dataset.slug);""")
+
+    def test_find_calculation_lists_the_shared_table_of_queries(self):
+        self.page.key(70, "f", modifiers=2)  # Ctrl+F, not the browser's find.
+        self.assertTrue(self.page.script(
+            "return document.getElementById('finder').open"))
+        self.assertEqual(self.page.script("return document.activeElement.id"),
+                         "finder-query")
+        table = (pathlib.Path(__file__).resolve().parent.parent / "support" /
+                 "find_queries.txt")
+        queries = 0
+        for line in table.read_text(encoding="utf-8").splitlines():
+            if not line or line.startswith("#") or " => " not in line:
+                continue
+            query, slugs = line.split(" => ", 1)
+            expected = [s for s in slugs.split() if s != "nothing"]
+            with self.subTest(query):
+                self.finder_query(query)
+                self.assertEqual(self.finder_listed(), expected)
+            queries += 1
+        self.assertGreaterEqual(queries, 5)
+
+    def test_find_calculation_by_keys_starts_the_chosen_one(self):
+        self.page.key(70, "f", modifiers=2)
+        self.finder_query("bmi cm kg")
+        listed = self.finder_listed()
+        self.assertGreaterEqual(len(listed), 2)
+        # Said: the count (a live region) and the chosen item (the line's
+        # active descendant, an option marked selected).
+        said = self.page.script(
+            "return new Promise((r) => setTimeout(() =>"
+            " r(document.getElementById('finder-count').textContent), 250))")
+        self.assertEqual(said, f"{len(listed)} calculations found")
+        self.page.key(40)  # Down: the second.
+        chosen = self.page.script("""
+            const q = document.getElementById('finder-query');
+            const option = document.getElementById(
+                q.getAttribute('aria-activedescendant'));
+            return [option.dataset.slug, option.getAttribute('aria-selected'),
+                    q.getAttribute('role')];""")
+        self.assertEqual(chosen, [listed[1], "true", "combobox"])
+        self.page.key(ENTER)
+        self.assertFalse(self.page.script(
+            "return document.getElementById('finder').open"))
+        # The log as the second one's menu command leaves it.
+        started = self.page.events(listed[1])["events"][0]["code"]
+        shown = self.page.state()["log"]
+        self.page.open()
+        self.page.choose_menu_command(started)
+        self.assertEqual(self.page.state()["log"], shown)
+        # Escape closes without starting one; from MODE's item too.
+        self.page.open()
+        self.choose_finder_from_mode()
+        self.finder_query("carbo")
+        self.page.key(ESCAPE)
+        self.assertFalse(self.page.script(
+            "return document.getElementById('finder').open"))
+        self.assertEqual(self.page.log_lines()[1:2], [])
+
+    def choose_finder_from_mode(self):
+        self.page.press_found(self.page.aim("""
+            [...document.querySelectorAll('#menu-bar > button')]
+                .find((item) => item.textContent === 'MODE')"""), "MODE")
+        item = self.page.aim("""
+            quelm_page.open_menus.at(-1).querySelector('[data-finder]')""")
+        self.assertTrue(item["text"].startswith("Find Calculation\u2026"))
+        self.page.press_found(item, "Find Calculation")
+        self.assertTrue(self.page.script(
+            "return document.getElementById('finder').open"))
+
+    def test_no_submenu_covers_the_item_that_opened_it(self):
+        # Found by the replay: with 24-px items the right-click menu's
+        # lower popups had no room below their item and were moved up over
+        # it, so that the click on the item started one of their entries.
+        ActionChains(self.browser).context_click(
+            self.page.element(".output-log")).perform()
+        covered = self.page.script("""
+            const menu = quelm_page.open_menus[0];
+            const covered = [];
+            for (const item of menu.querySelectorAll('[aria-haspopup]')) {
+              item.click();
+              const box = item.getBoundingClientRect();
+              const x = box.left + box.width / 2, y = box.top + box.height / 2;
+              const under = document.elementFromPoint(x, y);
+              if (!item.contains(under)) covered.push(item.textContent);
+            }
+            return covered;""")
+        self.assertEqual(covered, [])
+
     def test_right_click_menu_by_mouse_and_keyboard(self):
         ActionChains(self.browser).context_click(
             self.page.element("#control-1000")).perform()
@@ -241,7 +349,7 @@ class PAGE_TEST(unittest.TestCase):
         clipboard = self.page.clipboard()
         log = [line["text"] for line in self.page.log_lines()]
         self.assertEqual(clipboard.get("text/plain"), "\r\n".join(log))
-        self.assertIn('<span style="color:#e119e1;background-color:#ffffff">'
+        self.assertIn('<span style="color:#b814b8;background-color:#ffffff">'
                       '1.Enter Height (centimeters)</span>',
                       clipboard.get("text/html", ""))
         selected = self.page.script("return getSelection().toString()")
@@ -551,7 +659,8 @@ class PAGE_TEST(unittest.TestCase):
         cases = [
             # A body mass index of 143: the caution under the title line.
             ("bmi-japan-cm-kg", ["70", "70"], "bmi-70-cm-70-kg",
-             "BMI 142.857, obese level 4 zone. Caution: The body mass index of "
+             "BMI 142.857, obese level 4 zone. BMI PRIME 5.71429, very "
+             "severely obese zone. Caution: The body mass index of "
              "these entries (about 143) is far above the usual range (12 to 70): "
              "was the height entered in inches or metres, or the weight in "
              "pounds?"),
@@ -559,12 +668,13 @@ class PAGE_TEST(unittest.TestCase):
             ("egfr-ckd-epi-2021-umol", ["15", "1", "10"], "kidney-cautions",
              "eGFR 241.982 mL/min/1.73m². GFR category G1, normal or high. "
              "Caution: Age 15 years"),
-            # Drug dosing with a urine creatinine in mmol/L; its standing
-            # line after the report is said too.
+            # Drug dosing with a urine creatinine in mmol/L: the dose, then
+            # the clearance and the interval; its cautions and standing line
+            # after the report are said too.
             ("drug-dosing-per-day",
              ["170", "70", "1.2", "8.8", "1500", "80", "1000", "12"],
              "drug-dosing", "Adjusted drug dosage for patients 258.419. "
-             "Caution: Urine creatinine 8.8 mg/dL"),
+             "Creatinine Clearance "),
             # The kidney workbench: a child's creatinine in µmol/L typed
             # into the mg/dL field, cautioned once at the top, the
             # headline under it.

@@ -257,9 +257,81 @@ class PHONE_TEST(unittest.TestCase):
         self.assertEqual(self.page.script(
             "return quelm_page.open_menus.map((m) => m.getAttribute('aria-label'))"),
             ["EDIT"])
-        self.page.tap(self.page.element(".output-log"))  # A tap elsewhere closes it.
+        # A tap elsewhere closes it, and reaches nothing under the backdrop:
+        # here the 7 key.
+        seven = self.page.script("""
+            const box = document.getElementById('control-1018')
+                .getBoundingClientRect();
+            return [box.left + box.width / 2, box.top + box.height / 2];""")
+        self.assertEqual(self.page.script(
+            "return document.elementFromPoint(...arguments[0]).className",
+            seven), "menu-backdrop")
+        self.page.tap_at(*seven)
         self.assertEqual(self.open_menus(), 0)
         self.assertEqual(self.page.input_line(), "")
+
+    def test_a_submenu_replaces_its_parent_and_no_item_lies_under_a_tap(self):
+        # Every popup of the bar's menus, nested ones too, reached by taps:
+        # the submenu stands in its parent's place under a heading with its
+        # group's name, and no item of the menus then shown lies under any
+        # point tapped on the way (a second tap there once started another
+        # calculation: MODE > CKD Risk..., tap again: FENa).
+        def popups(items, path):
+            for item in items:
+                if "items" in item:
+                    yield path + [item["text"]]
+                    yield from popups(item["items"], path + [item["text"]])
+        paths = [path for bar in self.page.ui["menu_bar"]
+                 for path in popups(bar["items"], [bar["text"]])]
+        self.assertGreaterEqual(len(paths), 15)
+        for width, height in ((360, 740), (412, 915)):
+            self.phone(width, height)
+            for path in paths:
+                with self.subTest(size=f"{width}x{height}", path=path):
+                    self.page.restart()
+                    taps = []
+                    for depth, text in enumerate(path):
+                        found = self.page.aim("""
+                            [...(arguments[1] ? document.getElementById('menu-bar')
+                                              : quelm_page.open_menus.at(-1))
+                                .querySelectorAll('.menu-item')]
+                                .find((item) => item.textContent === arguments[0])""",
+                                              text, depth == 0)
+                        self.assertIsNotNone(found, text)
+                        self.page.press_found(found, text)
+                        taps.append(found["point"])
+                    shown = self.page.look("""
+                        const menus = quelm_page.open_menus;
+                        const top = menus.at(-1);
+                        const under = [];
+                        for (const menu of menus.filter((m) => !m.hidden)) {
+                          for (const item of menu.querySelectorAll('.menu-item')) {
+                            const box = item.getBoundingClientRect();
+                            if (!box.width) continue;
+                            for (const [x, y] of arguments[0]) {
+                              if (x >= box.left && x <= box.right &&
+                                  y >= box.top && y <= box.bottom) {
+                                under.push(item.textContent);
+                              }
+                            }
+                          }
+                        }
+                        return {under, visible: menus.filter((m) => !m.hidden).length,
+                                heading: top.querySelector('.menu-heading')?.textContent};""",
+                                           taps)
+                    self.assertEqual(shown["under"], [])
+                    # The submenu alone is seen, with its heading.
+                    self.assertEqual(shown["visible"], 1)
+                    self.assertEqual(shown["heading"], path[-1])
+        # The back item returns to the parent, whose items are seen again.
+        self.phone()
+        self.tap_item("MODE", menu_bar=True)
+        self.tap_item("CKD Risk and Acute Kidney Injury")
+        self.shot("360x740-drilled-ckd-risk")
+        self.tap_item("\u2039 Back to MODE")
+        self.assertEqual(self.page.script(
+            "return quelm_page.open_menus.map((m) => [m.getAttribute('aria-label'), m.hidden])"),
+            [["MODE", False]])
 
     def test_no_double_tap_zoom_delay_on_keys(self):
         actions = self.page.script("""
@@ -298,7 +370,8 @@ class PHONE_TEST(unittest.TestCase):
                 # Where each item's last character is drawn.
                 ends = self.page.script("""
                     const menu = quelm_page.open_menus.at(-1);
-                    return [...menu.children].map((item) => {
+                    return [...menu.querySelectorAll(
+                        ':scope > .menu-item:not(.menu-back)')].map((item) => {
                       const walker = document.createTreeWalker(
                           item, NodeFilter.SHOW_TEXT);
                       let node = null;
@@ -369,7 +442,7 @@ class PHONE_TEST(unittest.TestCase):
     def test_light_scheme_keeps_the_windows_colours(self):
         self.calculate("bmi-japan-cm-kg 70 = 70 =")
         drawn = {line["colour"]: line["drawn"] for line in self.page.log_lines()}
-        self.assertEqual(drawn["highlight"], "rgb(225, 25, 225)")
+        self.assertEqual(drawn["highlight"], "rgb(184, 20, 184)")
         self.assertEqual(drawn["caution"], "rgb(160, 0, 0)")
 
     # ----- What must be read right after ENTER ---------------------------
@@ -397,8 +470,9 @@ class PHONE_TEST(unittest.TestCase):
             self.shot(f"{size}-bmi-caution")
             self.tap_item("MODE", menu_bar=True)
             self.page.tap(self.page.script(
-                "return quelm_page.open_menus[0].lastElementChild"))
-            self.shot(f"{size}-mode-kidney")
+                "return [...quelm_page.open_menus[0]"
+                ".querySelectorAll('[aria-haspopup]')].at(-1)"))
+            self.shot(f"{size}-mode-dosing-drilled")
             self.tap_item("MODE", menu_bar=True)
             self.calculate("bmi-cm-kg")
             self.tap_digits("1.75")

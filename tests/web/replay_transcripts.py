@@ -147,7 +147,7 @@ def same_accumulator(page, expected):
 
 
 # How each colour of the log looks; caution lines are dark red.
-DRAWN = {"highlight": "rgb(225, 25, 225)", "black": "rgb(0, 0, 0)",
+DRAWN = {"highlight": "rgb(184, 20, 184)", "black": "rgb(0, 0, 0)",
          "auto": "rgb(0, 0, 0)", "caution": "rgb(160, 0, 0)"}
 
 

@@ -792,9 +792,16 @@ inline constexpr std::string_view kaup_method =
     "child-care practice";
 inline constexpr std::string_view cockcroft_gault_method =
     "Cockcroft-Gault equation (Cockcroft, Nephron 1976)";
+// The race coefficient of the MDRD Study equation is no longer recommended:
+// the NKF-ASN Task Force (Delgado 2021) and KDIGO 2024 (Practice Point
+// 1.2.4.2) ask for estimates without race. The Japanese and Chinese rows are
+// equations of their own populations, not a coefficient on MDRD.
+inline constexpr std::string_view race_note =
+    "race coefficient (no longer recommended)";
 inline constexpr std::string_view mdrd_black_method =
-    "four-variable MDRD Study equation with the race factor, constant 186 "
-    "(Levey, Ann Intern Med 1999; J Am Soc Nephrol 2000)";
+    "four-variable MDRD Study equation with the race coefficient (no longer "
+    "recommended), constant 186 (Levey, Ann Intern Med 1999; J Am Soc "
+    "Nephrol 2000)";
 inline constexpr std::string_view mdrd_other_method =
     "four-variable MDRD Study equation, constant 186 (Levey, Ann Intern Med "
     "1999; J Am Soc Nephrol 2000)";
