@@ -2,11 +2,16 @@
 #include "gui/menu_builder.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QScreen>
+#include <QStyleFactory>
+#include <QStyleOptionMenuItem>
+#include <QVariant>
 
 #include <algorithm>
 #include <array>
@@ -68,6 +73,79 @@ QString shown_in(const QMenu& menu, const MENU_ITEM& item) {
            escaped(tail.mid(letter - tail_start));
   }
   return escaped(head) + QChar(0x2026) + escaped(tail);
+}
+
+// The property of an action that holds its text as its menu shows it,
+// where that differs from its whole text.
+constexpr const char* shown_property = "quelm_shown_text";
+
+// Draws a menu item whose action carries a shown text (a long command with
+// its middle left out) with that text, and sizes it so, while the action
+// keeps its whole text: screen readers take a menu item's name from its
+// action's text, and read it whole.
+class SHOWN_TEXT_MENU_STYLE : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+
+  void drawControl(ControlElement element, const QStyleOption* option,
+                   QPainter* painter, const QWidget* widget) const override {
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (element == CE_MenuItem && item != nullptr) {
+      if (const QString shown = shown_text(widget, item->text);
+          !shown.isEmpty()) {
+        QStyleOptionMenuItem copy(*item);
+        copy.text = shown;
+        QProxyStyle::drawControl(element, &copy, painter, widget);
+        return;
+      }
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+  }
+
+  // The menu measures the item's text before it asks its size: the shown
+  // text is narrower by the difference.
+  QSize sizeFromContents(ContentsType type, const QStyleOption* option,
+                         const QSize& size,
+                         const QWidget* widget) const override {
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (type == CT_MenuItem && item != nullptr) {
+      if (const QString shown = shown_text(widget, item->text);
+          !shown.isEmpty()) {
+        const QFontMetrics metrics(item->font);
+        const int narrower =
+            metrics.size(Qt::TextShowMnemonic, item->text).width() -
+            metrics.size(Qt::TextShowMnemonic, shown).width();
+        QStyleOptionMenuItem copy(*item);
+        copy.text = shown;
+        return QProxyStyle::sizeFromContents(type, &copy,
+                                             size - QSize(narrower, 0), widget);
+      }
+    }
+    return QProxyStyle::sizeFromContents(type, option, size, widget);
+  }
+
+ private:
+  static QString shown_text(const QWidget* widget, const QString& text) {
+    if (widget == nullptr) return {};
+    for (const QAction* action : widget->actions()) {
+      if (action->text() == text) {
+        return action->property(shown_property).toString();
+      }
+    }
+    return {};
+  }
+};
+
+// One style for every menu with a shortened item, on the application's
+// own, so that every other pixel is drawn as before.
+QStyle* shown_text_menu_style() {
+  static QStyle* const style = [] {
+    auto* made = new SHOWN_TEXT_MENU_STYLE(
+        QStyleFactory::create(QApplication::style()->name()));
+    made->setParent(qApp);
+    return made;
+  }();
+  return style;
 }
 
 }  // namespace
@@ -139,11 +217,16 @@ void add_menu_items(QMenu& menu, const std::vector<MENU_ITEM>& items,
         break;
       }
       case MENU_ITEM_KIND::command: {
-        QAction* action = menu.addAction(shown_in(menu, item));
-        if (action->text() != text) {
+        // The action keeps the whole text, which screen readers read; a
+        // text too wide for the menu is drawn with its middle left out.
+        QAction* action = menu.addAction(text);
+        const QString shown = shown_in(menu, item);
+        if (shown != text) {
+          action->setProperty(shown_property, shown);
           action->setToolTip(plain_text(item));
           action->setStatusTip(plain_text(item));
           menu.setToolTipsVisible(true);
+          menu.setStyle(shown_text_menu_style());
         }
         action->setData(item.command);
         QObject::connect(action, &QAction::triggered, action,

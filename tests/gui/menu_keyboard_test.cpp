@@ -33,6 +33,7 @@ class MENU_KEYBOARD_TEST : public QObject {
   void input_line_is_an_editable_line_and_the_window_a_frame();
   void prompt_and_result_are_announced();
   void a_caution_is_announced_with_the_result();
+  void a_shortened_item_is_named_whole();
 
  private:
   QWindow* window() const { return view->windowHandle(); }
@@ -202,6 +203,34 @@ void MENU_KEYBOARD_TEST::a_caution_is_announced_with_the_result() {
            qPrintable(said));
   QVERIFY2(said.contains(u"was the height entered in inches or metres"_s),
            qPrintable(said));
+}
+
+// The drug dosing items are too wide for a menu beside its parent: they are
+// drawn with their middle left out, and screen readers once heard them so,
+// "…" and all. Their accessible names are the whole texts.
+void MENU_KEYBOARD_TEST::a_shortened_item_is_named_whole() {
+  QMenu menu;
+  std::vector<MENU_ITEM> drugs;
+  for (const MENU_ITEM& popup : context_menu().items) {
+    for (const MENU_ITEM& inner : popup.items) {
+      if (inner.kind == MENU_ITEM_KIND::popup) drugs = inner.items;
+    }
+    if (!drugs.empty()) break;
+  }
+  QCOMPARE(drugs.size(), std::size_t{3});
+  add_menu_items(menu, drugs, {});
+  QAccessibleInterface* accessible =
+      QAccessible::queryAccessibleInterface(&menu);
+  QVERIFY(accessible != nullptr);
+  QCOMPARE(accessible->childCount(), 3);
+  for (int i = 0; i < 3; ++i) {
+    const QString whole = QString::fromUtf8(drugs[std::size_t(i)].text);
+    QCOMPARE(accessible->child(i)->text(QAccessible::Name), whole);
+    const QString shown =
+        menu.actions().at(i)->property("quelm_shown_text").toString();
+    QVERIFY2(shown.contains(QChar(0x2026)), qPrintable(shown));
+    QVERIFY(shown.size() < whole.size());
+  }
 }
 
 QTEST_MAIN(MENU_KEYBOARD_TEST)
