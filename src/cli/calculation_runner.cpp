@@ -298,7 +298,8 @@ TOOL_OUTPUT run_calculation(std::string_view slug,
       answer = printed(calculation_json(*row, ascii_values, terminal));
       break;
     case CALCULATION_OUTPUT::log:
-      answer = printed(plain_log(terminal.window.log_control()));
+      answer =
+          printed(plain_log(terminal.window.log_control(), output_columns()));
       break;
   }
   // A calculation that gave no result has failed, whatever was printed; a

@@ -102,7 +102,8 @@ TOOL_OUTPUT answer_line(HEADLESS_CALCULATOR& terminal,
 
   TOOL_OUTPUT answer{terminal.window.input_line() + "\n",
                      messages_text(messages, 0) + beeps_text(beeps)};
-  if (log_changed) answer.out += marked_log(terminal.window.log_control());
+  if (log_changed)
+    answer.out += marked_log(terminal.window.log_control(), output_columns());
   for (const std::string& address : opened) {
     answer.out += "opened " + percent_encoded(address) + "\n";
   }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/terminal_io.h"
 
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,6 +10,7 @@
 #include <system_error>
 #include <utility>
 
+#include "harness/window_state.h"
 #include "model/text_routines.h"
 
 TOOL_OUTPUT printed(std::string text) {
@@ -127,4 +129,13 @@ std::string beeps_text(std::size_t count) {
   return (count == 1 ? std::string("beep: ")
                      : std::to_string(count) + " beeps: ") +
          "the window refused " + (count == 1 ? "a key" : "keys") + "\n";
+}
+
+std::size_t output_columns() {
+  winsize size{};
+  if (isatty(STDOUT_FILENO) != 0 &&
+      ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) {
+    return size.ws_col;
+  }
+  return terminal_columns;
 }

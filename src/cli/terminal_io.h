@@ -30,6 +30,10 @@ struct TOOL_OUTPUT {
   int status = exit_status::done;
 };
 
+// The columns of the terminal that standard output is, or 80 when it is none:
+// the width the log's lines are wrapped to.
+std::size_t output_columns();
+
 // A successful answer on standard output.
 TOOL_OUTPUT printed(std::string text);
 

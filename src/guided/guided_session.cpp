@@ -39,34 +39,47 @@ constexpr double smallest_entry = 1e-300;
 // "RESULT : ..."), so that they are in view whatever the report's length.
 constexpr int caution_line_index = 2;
 
-// The lines of texts wrapped to the log's width, each text led by lead.
-std::vector<std::string> wrapped_lines(const std::vector<std::string>& texts,
+// One log line for each text, led by lead: the views wrap them to their own
+// width, and a number never parts from its unit.
+std::vector<std::string> logical_lines(const std::vector<std::string>& texts,
                                        std::string_view lead) {
   std::vector<std::string> lines;
   for (const std::string& text : texts) {
-    for (std::string& line :
-         wrap_text(std::string(lead) + text, log_line_width)) {
-      lines.push_back(std::move(line));
-    }
+    lines.push_back(with_units_kept(std::string(lead) + text));
   }
   return lines;
 }
 
-// The report's end after one empty line: its notes in the caution colour,
-// then its method.
-void append_report_end(LOG_CONTROL& log, const std::vector<std::string>& notes,
-                       std::string_view method) {
-  std::vector<std::string> method_lines;
-  if (!method.empty()) {
-    method_lines = wrapped_lines({std::string(method)}, "Method: ");
-  }
-  if (notes.empty() && method_lines.empty()) return;
-  if (!log.line(log.line_count() - 1).text.empty()) {
+// Exactly one empty line after the log's last line that is not empty (a
+// report's text may end in two).
+void end_with_empty_line(LOG_CONTROL& log) {
+  int last = log.line_count() - 1;
+  while (last > 0 && log.line(last).text.empty()) --last;
+  if (last + 2 < log.line_count()) {
+    std::vector<LOG_LINE> lines = log.lines();
+    lines.resize(static_cast<std::size_t>(last) + 2);
+    log.set_lines(std::move(lines));
+  } else if (last + 1 == log.line_count()) {
     log.insert_lines(log.line_count(), {""});
   }
-  log.insert_lines(log.line_count(), wrapped_lines(notes, ""),
+}
+
+// The report's notes after one empty line, in the caution colour: right
+// after the result lines, where a reminder (a chemotherapy dose's check) is
+// read with the result.
+void append_notes(LOG_CONTROL& log, const std::vector<std::string>& notes) {
+  if (notes.empty()) return;
+  end_with_empty_line(log);
+  log.insert_lines(log.line_count(), logical_lines(notes, ""),
                    coloured(caution_colour));
-  log.insert_lines(log.line_count(), method_lines);
+}
+
+// The report's last line, its method, after one empty line.
+void append_method(LOG_CONTROL& log, std::string_view method) {
+  if (method.empty()) return;
+  end_with_empty_line(log);
+  log.insert_lines(log.line_count(),
+                   logical_lines({std::string(method)}, "Method: "));
 }
 
 // The families whose formulas write every entry into the report themselves,
@@ -438,8 +451,8 @@ GUIDED_OUTCOME GUIDED_SESSION::finish(const MODE_ROW& row,
   } else {
     // The reason is the core's own sentence: wrapped like a caution, and
     // marked whole.
-    const std::vector<std::string> reason =
-        wrap_text(record_.report_text, log_line_width);
+    const std::vector<std::string> reason = {
+        with_units_kept(record_.report_text)};
     // A molecular-weight conversion's log starts with its report, as the
     // result line would: after one empty line.
     log.set_text(report_start.empty() ? std::string(report_line_break)
@@ -447,10 +460,10 @@ GUIDED_OUTCOME GUIDED_SESSION::finish(const MODE_ROW& row,
     const int first = log.line_count() - 1;
     log.insert_lines(first, reason, coloured(highlight_colour));
   }
+  append_notes(log, notes);
   insert_report_entries(log, entries);
-  append_report_end(log, notes,
-                    context.method.empty() ? row.method : context.method);
-  log.insert_lines(caution_line_index, wrapped_lines(cautions, "CAUTION: "),
+  append_method(log, context.method.empty() ? row.method : context.method);
+  log.insert_lines(caution_line_index, logical_lines(cautions, "CAUTION: "),
                    coloured(caution_colour));
   check();
   return {.line = LINE_AFTER::result,

@@ -4,8 +4,10 @@
 #include "model/number_format.h"
 #include "model/text_routines.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <vector>
 
 std::string_view colour_name(const LOG_FORMAT& format) {
   if ((format.effects & effect::automatic_text_colour) != 0) return "auto";
@@ -14,19 +16,48 @@ std::string_view colour_name(const LOG_FORMAT& format) {
   return "black";
 }
 
-std::string plain_log(const LOG_CONTROL& log) {
-  std::string text;
-  if (log.empty()) return text;
-  for (const LOG_LINE& line : log.lines()) text += line.text + "\n";
-  return text;
+namespace {
+
+std::size_t characters_in(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < text.size(); ++count) {
+    i += std::max<std::size_t>(1, utf8_sequence_length(text.substr(i)));
+  }
+  return count;
 }
 
-std::string marked_log(const LOG_CONTROL& log) {
+// A log line's rows at the width: the line as it is where it fits (its
+// blanks kept), else wrapped at its blanks.
+std::vector<std::string> rows_of(const std::string& line, std::size_t width) {
+  if (characters_in(line) <= width) return {line};
+  return wrap_text(line, width);
+}
+
+}  // namespace
+
+std::string plain_log(const LOG_CONTROL& log, std::size_t width) {
   std::string text;
   if (log.empty()) return text;
   for (const LOG_LINE& line : log.lines()) {
-    text += colour_name(line.format) == "highlight" ? "> " : "  ";
-    text += line.text + "\n";
+    for (const std::string& row : rows_of(line.text, width)) {
+      text += row + "\n";
+    }
+  }
+  return text;
+}
+
+std::string marked_log(const LOG_CONTROL& log, std::size_t width) {
+  constexpr std::size_t mark_width = 2;
+  std::string text;
+  if (log.empty()) return text;
+  for (const LOG_LINE& line : log.lines()) {
+    std::string_view mark =
+        colour_name(line.format) == "highlight" ? "> " : "  ";
+    for (const std::string& row :
+         rows_of(line.text, width > mark_width ? width - mark_width : 1)) {
+      text.append(mark).append(row).append("\n");
+      mark = "  ";
+    }
   }
   return text;
 }

@@ -4,6 +4,7 @@
 // platform. It changes nothing; it only reads.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,13 +16,20 @@
 // "caution" or "black".
 std::string_view colour_name(const LOG_FORMAT& format);
 
-// The log's lines as the window shows them, each ended by "\n"; nothing for
-// an empty log.
-std::string plain_log(const LOG_CONTROL& log);
+// The columns a terminal's lines hold where the output is no terminal.
+inline constexpr std::size_t terminal_columns = 80;
 
-// The log's lines, highlighted ones led by "> " and the others by two
-// blanks, so that the highlight shows on a terminal without colour.
-std::string marked_log(const LOG_CONTROL& log);
+// The log's lines as a terminal of width columns shows them: each wrapped at
+// its blanks to the width (a no-break space holds a number and its unit
+// together), each row ended by "\n"; nothing for an empty log.
+std::string plain_log(const LOG_CONTROL& log,
+                      std::size_t width = terminal_columns);
+
+// The same, each line's first row led by "> " where the line is highlighted
+// and by two blanks otherwise, its other rows by two blanks, so that the
+// highlight shows on a terminal without colour.
+std::string marked_log(const LOG_CONTROL& log,
+                       std::size_t width = terminal_columns);
 
 // The log as a list of {text, colour}; an empty log is an empty list.
 void write_log(JSON_WRITER& json, const LOG_CONTROL& log);

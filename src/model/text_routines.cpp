@@ -2,6 +2,7 @@
 #include "model/text_routines.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <string>
 
@@ -224,4 +225,64 @@ std::string quoted_text(std::string_view text, std::size_t longest) {
   }
   result += '"';
   return result;
+}
+
+namespace {
+
+bool is_ascii_digit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// The units a report writes after a number: a word that starts with one of
+// them ("mL/min", "m²)", "years.") is the number's unit. Ordinary words
+// ("to", "or", "times") are not, and are free to wrap.
+constexpr std::array<std::string_view, 24> units = {
+    "%",   "mL", "L",     "dL",   "m²",    "m",      "kg",    "g",
+    "mg",  "µg", "cm",    "mm",   "µmol",  "mmol",   "mol",   "mEq",
+    "min", "h",  "hours", "days", "weeks", "months", "years", "IU"};
+
+// Whether the word (up to its next blank) is a unit, alone or followed by
+// "/", "·", punctuation or a closing bracket.
+bool is_unit(std::string_view word) {
+  word = word.substr(0, word.find(' '));
+  return std::any_of(units.begin(), units.end(), [word](std::string_view unit) {
+    if (!word.starts_with(unit)) return false;
+    if (word.size() == unit.size()) return true;
+    const char after = word[unit.size()];
+    return after == '/' || after == ')' || after == ',' || after == '.' ||
+           after == ';' || after == ':' ||
+           word.substr(unit.size()).starts_with("·") ||
+           word.substr(unit.size()).starts_with("²");
+  });
+}
+
+}  // namespace
+
+std::string with_units_kept(std::string_view text) {
+  constexpr std::string_view no_break_space = "\u00A0";
+  constexpr std::array<std::string_view, 5> comparisons = {"≥", "≤", "<", ">",
+                                                           "="};
+  std::string kept;
+  kept.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != ' ' || i == 0 || i + 1 >= text.size()) {
+      kept += text[i];
+      continue;
+    }
+    const std::size_t word_start = text.rfind(' ', i - 1);
+    const std::size_t before_start =
+        word_start == std::string_view::npos ? 0 : word_start + 1;
+    const std::string_view before = text.substr(before_start, i - before_start);
+    const bool number_before = !before.empty() && is_ascii_digit(before.back());
+    const bool comparison_before =
+        std::find(comparisons.begin(), comparisons.end(), before) !=
+        comparisons.end();
+    if ((number_before && is_unit(text.substr(i + 1))) ||
+        (comparison_before && is_ascii_digit(text[i + 1]))) {
+      kept += no_break_space;
+    } else {
+      kept += ' ';
+    }
+  }
+  return kept;
 }

@@ -33,6 +33,12 @@ std::string_view trimmed(std::string_view text);
 // text gives no lines.
 std::vector<std::string> wrap_text(std::string_view text, std::size_t width);
 
+// The text with a no-break space (U+00A0) for each blank that would part a
+// number from its unit or a comparison from its number ("1.73 m²",
+// "125 mL/min", "≥ 30"), so that no view that wraps the text at blanks
+// parts them.
+std::string with_units_kept(std::string_view text);
+
 // The length of the UTF-8 sequence that starts the text (1 to 4 bytes), or 0
 // when the text is empty or does not start with a valid sequence (a stray or
 // missing continuation byte, an overlong form, a surrogate, a code point

@@ -358,7 +358,9 @@ void WINDOW_INPUT_TEST::caution_lines_stand_under_the_title_in_dark_red() {
   QVERIFY(log_line(1).text().startsWith(u"MODE : "_s));
   QVERIFY(log_line(2).text().startsWith(u"CAUTION: The body mass index"_s));
   QCOMPARE(line_colour(2), QColor(160, 0, 0));
-  QCOMPARE(line_colour(3), QColor(160, 0, 0));
+  // One line, whole: the log wraps it to its own width.
+  QVERIFY(log_line(2).text().endsWith(u"or the weight in pounds?"_s));
+  QCOMPARE(log_line(3).text(), QString());
   QCOMPARE(input_line(), u"155.937"_s);
 }
 

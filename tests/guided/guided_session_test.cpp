@@ -56,7 +56,7 @@ TEST(guided_steps, a_prompted_calculation_from_start_to_report) {
             "\r\nMODE : BMI (JAPAN) (CM , KG) \r\n\r\n" +
                 c.window.record().report_text +
                 "\r\nMethod: body mass index with the classification of the "
-                "Japan Society for\r\nthe Study of Obesity (Circ J 2002) and "
+                "Japan Society for the Study of Obesity (Circ J 2002) and "
                 "BMI prime (Gadzik, Conn Med 2006)");
   EXPECT_EQ(colours(c.window.log_control()).substr(0, 6), "aaahha");
   EXPECT_EQ(c.window.mode(), 1);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where a finished calculation puts what a clinician must read: its cautions
-// directly under the title line, wrapped to the log's width; its notes and
-// its method after the report; and the words a screen reader says.
+// directly under the title line, each one logical line that the views wrap
+// to their own width; its notes after the result lines and its method last;
+// and the words a screen reader says.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 
 #include "guided/guided_session.h"
 #include "guided/mode_table.h"
+#include "harness/window_state.h"
 #include "model/number_format.h"
 #include "model/text_routines.h"
 #include "support/calculator.h"
@@ -37,8 +39,9 @@ std::size_t width(const std::string& line) {
 }  // namespace
 
 // A body mass index of 143 (70 cm and 70 kg): the caution used to stand on
-// line 17, below what the log shows.
-TEST(report_layout, cautions_stand_under_the_title_line_wrapped) {
+// line 17, below what the log shows, and was later hard-wrapped at 72
+// characters, to be wrapped again by any narrower view.
+TEST(report_layout, cautions_stand_under_the_title_line_whole) {
   CALCULATOR c;
   c.press("bmi-japan-cm-kg 70 = 70 =");
   const std::vector<std::string> lines = texts(c.window.log_control());
@@ -46,21 +49,48 @@ TEST(report_layout, cautions_stand_under_the_title_line_wrapped) {
   EXPECT_EQ(lines[1], "MODE : BMI (JAPAN) (CM , KG) ");
   EXPECT_EQ(lines[2],
             "CAUTION: The body mass index of these entries (about 143) is far "
-            "above");
-  EXPECT_EQ(lines[3],
-            "the usual range (12 to 70): was the height entered in inches or "
-            "metres,");
-  EXPECT_EQ(lines[4], "or the weight in pounds?");
-  EXPECT_EQ(lines[5], "");
-  EXPECT_EQ(lines[6], "BMI : 142.857 (obese level 4 zone) ");
-  // The marked report lines moved down with the cautions.
-  EXPECT_EQ(colours(c.window.log_control()).substr(0, 9), "aacccahha");
-  // The cautions unwrapped, for the terminal tool's warnings.
+            "above the usual range (12 to 70): was the height entered in "
+            "inches or metres, or the weight in pounds?");
+  EXPECT_EQ(lines[3], "");
+  EXPECT_EQ(lines[4], "BMI : 142.857 (obese level 4 zone) ");
+  // The marked report lines moved down with the caution.
+  EXPECT_EQ(colours(c.window.log_control()).substr(0, 6), "aacahh");
+  // The same caution, for the terminal tool's warnings.
   ASSERT_EQ(c.window.report_cautions().size(), 1u);
   EXPECT_TRUE(c.window.report_cautions()[0].starts_with("The body mass index"));
-  for (const std::string& line : lines) {
-    EXPECT_LE(width(line), log_line_width) << line;
+}
+
+// The terminal wraps the log's lines to its columns: every row fits, a
+// number keeps its unit on its row, and a highlighted line's mark leads only
+// its first row.
+TEST(report_layout, the_terminal_wraps_each_line_to_its_columns) {
+  CALCULATOR c;
+  c.press("carboplatin-calvert 6 = 140 =");
+  for (const std::size_t columns : {80u, 60u, 44u}) {
+    SCOPED_TRACE(columns);
+    const std::string plain = plain_log(c.window.log_control(), columns);
+    const std::string marked = marked_log(c.window.log_control(), columns);
+    for (const std::string& text : {plain, marked}) {
+      std::size_t start = 0;
+      for (std::size_t end = text.find('\n'); end != std::string::npos;
+           start = end + 1, end = text.find('\n', start)) {
+        const std::string row = text.substr(start, end - start);
+        EXPECT_LE(width(row), columns) << row;
+        // A row never ends with a number parted from its unit.
+        EXPECT_FALSE(row.ends_with("125") || row.ends_with("140") ||
+                     row.ends_with("1.73"))
+            << row;
+      }
+    }
+    EXPECT_NE(plain.find("125\u00A0mL/min"), std::string::npos);
   }
+  // Where it fits, a line is printed as it stands, its blanks kept.
+  EXPECT_NE(plain_log(c.window.log_control(), 80)
+                .find("\nCarboplatin Dose : 900 (mg) \n"),
+            std::string::npos);
+  EXPECT_NE(marked_log(c.window.log_control(), 80)
+                .find("\n> Carboplatin Dose : 900 (mg) \n"),
+            std::string::npos);
 }
 
 TEST(report_layout, several_cautions_each_start_with_their_word) {
@@ -73,8 +103,8 @@ TEST(report_layout, several_cautions_each_start_with_their_word) {
   int starts = 0;
   std::size_t i = 2;
   for (; i < lines.size() && colour[i] == 'c'; ++i) {
-    if (lines[i].starts_with("CAUTION: ")) ++starts;
-    EXPECT_LE(width(lines[i]), log_line_width) << lines[i];
+    EXPECT_TRUE(lines[i].starts_with("CAUTION: ")) << lines[i];
+    ++starts;
   }
   EXPECT_EQ(starts, static_cast<int>(c.window.report_cautions().size()));
   EXPECT_GE(starts, 1);
@@ -84,23 +114,26 @@ TEST(report_layout, several_cautions_each_start_with_their_word) {
 }
 
 // Drug dosing's standing line is advice, not a caution of the entries: it
-// follows the report, whole, in the caution colour; the method ends the
-// report.
+// follows the formula's report, whole, in the caution colour, before the
+// entries; the method, one line, ends the report.
 TEST(report_layout, a_note_follows_the_report_and_the_method_ends_it) {
   CALCULATOR c;
   c.press("drug-dosing-per-day 180 = 85 = 3.1 = 60 = 1100 = 60 = 250 = 6 =");
   const std::vector<std::string> lines = texts(c.window.log_control());
   const std::string colour = colours(c.window.log_control());
-  const std::size_t n = lines.size();
-  ASSERT_GE(n, 6u);
-  EXPECT_EQ(lines[n - 6], "");
-  EXPECT_EQ(lines[n - 5],
-            "Use the adjusted dose at the normal interval, or the normal dose "
-            "at the");
-  EXPECT_EQ(lines[n - 4], "adjusted interval, not both.");
-  EXPECT_EQ(colour.substr(n - 5, 2), "cc");
-  EXPECT_TRUE(lines[n - 3].starts_with("Method: creatinine clearance"));
-  EXPECT_EQ(colour.substr(n - 3), "aaa");
+  const auto note = std::ranges::find(
+      lines,
+      "Use the adjusted dose at the normal interval, or the normal dose at "
+      "the adjusted interval, not both.");
+  ASSERT_NE(note, lines.end());
+  const auto at = static_cast<std::size_t>(note - lines.begin());
+  EXPECT_EQ(lines.at(at - 1), "");
+  EXPECT_EQ(colour[at], 'c');
+  EXPECT_EQ(lines.at(at + 1), "");
+  EXPECT_EQ(lines.at(at + 2), "Height : 180 (cm) ");
+  EXPECT_TRUE(lines.back().starts_with("Method: creatinine clearance"));
+  EXPECT_EQ(lines[lines.size() - 2], "");
+  EXPECT_EQ(colour.back(), 'a');
   // No caution under the title line: the entries are ordinary.
   EXPECT_EQ(lines[2], "");
   // The terminal tool's warnings keep the standing line.
@@ -298,8 +331,9 @@ TEST(report_layout, every_guided_report_lists_every_entry) {
   }
 }
 
-// The entries stand after the result lines and before the notes and the
-// method, so that the title, the cautions and the result keep their lines.
+// The entries stand after the result lines and their notes and before the
+// method, so that the title, the cautions, the result and its reminder keep
+// their lines.
 TEST(report_layout, the_entries_follow_the_result_lines) {
   CALCULATOR c;
   c.press("carboplatin-calvert 5 = 180 =");
@@ -318,10 +352,11 @@ TEST(report_layout, the_entries_follow_the_result_lines) {
   const std::size_t method = at("Method: ");
   ASSERT_LT(method, lines.size());
   EXPECT_EQ(colour[dose], 'h');
-  EXPECT_LT(dose, auc);
+  // The reminder is read with the dose, before the entries.
+  EXPECT_LT(dose, reminder);
+  EXPECT_LT(reminder, auc);
   EXPECT_EQ(gfr, auc + 1);
   EXPECT_EQ(lines[auc - 1], "");
-  EXPECT_LT(gfr, reminder);
-  EXPECT_LT(reminder, method);
+  EXPECT_LT(gfr, method);
   EXPECT_EQ(colour.substr(auc, 2), "aa");
 }

@@ -140,9 +140,10 @@ TEST(risk_and_dosing_limits, the_carboplatin_report_asks_for_the_checks) {
   calculator.press("carboplatin-calvert 6 = 140 =");
   EXPECT_EQ(calculator.input(), "900");
   const std::string log = calculator.window.log_control().text();
-  // The cap's caution stands under the title line, the double check after
-  // the report; both in view with the report.
-  const auto caution = log.find("CAUTION: The GFR entered (140 mL/min)");
+  // The cap's caution stands under the title line, the double check right
+  // after the result; both in view with the report. A no-break space holds
+  // each number to its unit wherever a view wraps the line.
+  const auto caution = log.find("CAUTION: The GFR entered (140\u00A0mL/min)");
   const auto dose = log.find("Carboplatin Dose : 900 (mg) ");
   const auto check = log.find("Chemotherapy dose: check it against the");
   ASSERT_NE(caution, std::string::npos);

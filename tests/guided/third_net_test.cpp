@@ -243,8 +243,9 @@ TEST(third_net, a_clearance_above_200_names_real_patients_before_slips) {
 
 TEST(third_net, a_fractional_excretion_above_100_percent_is_no_result) {
   const std::string log = log_of("fena-mgdl 140 40 60 1.5");
-  EXPECT_NE(log.find("No result: FENa 1142.86 % is above 100 %, more than"),
-            std::string::npos)
+  EXPECT_NE(
+      log.find("No result: FENa 1142.86\u00A0% is above 100\u00A0%, more than"),
+      std::string::npos)
       << log;
   EXPECT_EQ(log.find("Pattern"), std::string::npos) << log;
   // 100 % itself is a result (urine 100, serum 1, creatinines equal).

@@ -233,6 +233,33 @@ TEST(wrap_text, breaks_at_blanks_within_the_width) {
   }
 }
 
+// A view wraps a report line at its blanks: the blanks that would part a
+// number from its unit, or a comparison from its number, become no-break
+// spaces; every other blank stays free.
+TEST(with_units_kept, holds_a_number_to_its_unit_and_nothing_else) {
+  struct CASE {
+    const char* text;
+    const char* kept;
+  };
+  const std::vector<CASE> cases = {
+      {"never per 1.73 m²)", "never per 1.73\u00A0m²)"},
+      {"uses 125 mL/min here", "uses 125\u00A0mL/min here"},
+      {"an eGFR ≥ 30 and < 15", "an eGFR ≥\u00A030 and <\u00A015"},
+      {"at 65 years.", "at 65\u00A0years."},
+      {"over 100 %", "over 100\u00A0%"},
+      {"10 µmol/L is low", "10\u00A0µmol/L is low"},
+      // Words that only follow a number are not units.
+      {"range (12 to 70): 3 times", "range (12 to 70): 3 times"},
+      {"10000 ÷ molecular weight", "10000 ÷ molecular weight"},
+      {"a mass (kg) and 2 or 3", "a mass (kg) and 2 or 3"},
+      {"", ""},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(with_units_kept(c.text), c.kept);
+  }
+}
+
 TEST(text_routines, shows_non_finite_value_finds_inf_and_nan_as_words) {
   const struct {
     const char* text;

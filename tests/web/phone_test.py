@@ -453,11 +453,29 @@ class PHONE_TEST(unittest.TestCase):
         self.phone(360, 740)
         self.calculate("egfr-workbench-cm-kg-mgdl 2 = 1 = 88 = 12 = 18 = 0 = 1 =")
         texts = [line["text"] for line in self.page.log_lines()]
-        self.assertTrue(any(t.startswith("CAUTION: Serum creatinine 18 mg/dL")
+        self.assertTrue(any(t.startswith("CAUTION: Serum creatinine 18\u00a0mg/dL")
                             for t in texts), texts)
         self.assertEqual(self.page.lines_out_of_view(
             ["Preferred equation", "Preferred eGFR", "GFR category :"]), [])
         self.shot("360x740-workbench")
+
+    def test_a_chemotherapy_dose_is_read_with_its_reminder(self):
+        # Each caution and note is one line that the page wraps to the
+        # phone's width: no fragment of a line left alone, no number parted
+        # from its unit, and the second person's check in view with the dose.
+        self.calculate("carboplatin-calvert 6 = 140 =")
+        texts = [line["text"] for line in self.page.log_lines()]
+        self.assertIn("CAUTION: The GFR entered (140\u00a0mL/min) is above "
+                      "125\u00a0mL/min: the dose uses 125\u00a0mL/min, the cap "
+                      "the FDA recommends when GFR is estimated from "
+                      "IDMS-standardised creatinine.", texts)
+        self.shot("360x740-carboplatin")
+        # The standing note on the GFR's unit that follows the reminder may
+        # start at the fold: it is read by scrolling.
+        out = self.page.lines_out_of_view(
+            ["MODE : ", "Carboplatin Dose : ", "Chemotherapy dose: check it"])
+        self.assertEqual(
+            [t for t in out if not t.startswith("The GFR is taken")], [])
 
     # ----- Screenshots ------------------------------------------------------
 
