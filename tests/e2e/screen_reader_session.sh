@@ -46,6 +46,12 @@ for entry in "6 0" "1" "3 0" "3 0 0" "1"; do
   # shellcheck disable=SC2086
   keys $entry Return
 done
-# The last announcement is given time to be spoken.
-sleep 3
+# The last announcement is given time to be spoken: up to 20 seconds, for a
+# machine busy compiling beside the test can hold Orca back that long. Orca
+# may not have written it out yet, so the wait ends early only when it has.
+for _ in $(seq 20); do
+  sleep 1
+  grep -q "5-year kidney failure risk" "$work/orca.debug" 2>/dev/null && break
+done
+sleep 1
 exit 0
