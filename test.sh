@@ -81,9 +81,14 @@ build_beside web 0
 configure_and_build release
 finish_beside web "${beside[-1]}"
 
-echo "=== release: tests (the sanitizer build beside them, at low priority)"
+# The desktop tests drive a real X server, window manager and screen reader
+# by time-bound steps: they run first, one at a time, with nothing beside
+# them, for a compiler beside them has held Orca back past its wait.
+echo "=== release: desktop tests (a real window and screen reader, alone)"
+ctest --preset release -L desktop
+echo "=== release: the other tests (the sanitizer build beside them, at low priority)"
 build_beside asan 10
-ctest --preset release -j"$jobs"
+ctest --preset release -j"$jobs" -LE desktop
 echo "=== asan: build"
 finish_beside asan "${beside[-1]}"
 echo "=== asan: tests"

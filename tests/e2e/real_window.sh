@@ -28,6 +28,8 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+# A step that fails stops the test; it says which.
+trap 'echo "real window: stopped at line $LINENO: $BASH_COMMAND"' ERR
 source "$(dirname "$0")/x_server.sh"
 start_x_server
 openbox >"$work/wm.log" 2>&1 &
