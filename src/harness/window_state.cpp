@@ -4,7 +4,6 @@
 #include "model/number_format.h"
 #include "model/text_routines.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -18,18 +17,10 @@ std::string_view colour_name(const LOG_FORMAT& format) {
 
 namespace {
 
-std::size_t characters_in(std::string_view text) {
-  std::size_t count = 0;
-  for (std::size_t i = 0; i < text.size(); ++count) {
-    i += std::max<std::size_t>(1, utf8_sequence_length(text.substr(i)));
-  }
-  return count;
-}
-
 // A log line's rows at the width: the line as it is where it fits (its
 // blanks kept), else wrapped at its blanks.
 std::vector<std::string> rows_of(const std::string& line, std::size_t width) {
-  if (characters_in(line) <= width) return {line};
+  if (character_count(line) <= width) return {line};
   return wrap_text(line, width);
 }
 

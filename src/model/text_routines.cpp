@@ -81,6 +81,10 @@ std::vector<std::string_view> characters(std::string_view text) {
 
 }  // namespace
 
+std::size_t character_count(std::string_view text) {
+  return characters(text).size();
+}
+
 std::vector<std::string> wrap_text(std::string_view text, std::size_t width) {
   std::vector<std::string> lines;
   if (width == 0) return lines;
@@ -248,11 +252,10 @@ bool is_unit(std::string_view word) {
   return std::any_of(units.begin(), units.end(), [word](std::string_view unit) {
     if (!word.starts_with(unit)) return false;
     if (word.size() == unit.size()) return true;
-    const char after = word[unit.size()];
-    return after == '/' || after == ')' || after == ',' || after == '.' ||
-           after == ';' || after == ':' ||
-           word.substr(unit.size()).starts_with("·") ||
-           word.substr(unit.size()).starts_with("²");
+    const std::string_view rest = word.substr(unit.size());
+    return std::string_view("/),.;:").find(rest.front()) !=
+               std::string_view::npos ||
+           rest.starts_with("·") || rest.starts_with("²");
   });
 }
 

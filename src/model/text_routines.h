@@ -33,6 +33,9 @@ std::string_view trimmed(std::string_view text);
 // text gives no lines.
 std::vector<std::string> wrap_text(std::string_view text, std::size_t width);
 
+// The characters of a text, as wrap_text counts them: "µmol/L" is six.
+std::size_t character_count(std::string_view text);
+
 // The text with a no-break space (U+00A0) for each blank that would part a
 // number from its unit or a comparison from its number ("1.73 m²",
 // "125 mL/min", "≥ 30"), so that no view that wraps the text at blanks
