@@ -10,7 +10,9 @@
 #     /bin/true: wall time of a whole run.
 # Rounds alternate the programs, so that a change in the machine's load falls
 # on both sides alike. Runs its own X server (Xvfb on :77) without a window
-# manager. Prints the medians, the ratios, the targets and the machine's load.
+# manager, and without the reset after each last client, which the next
+# program's connection could meet ("no X display"). Prints the medians, the
+# ratios, the targets and the machine's load.
 #
 #   bench/startup.sh [BUILD_DIR] [ROUNDS]
 # BUILD_DIR is a build with -DQUELM_BUILD_BENCHMARKS=ON and the window
@@ -31,7 +33,7 @@ for program in "$window" "$floor" "$timer" "$calc"; do
 done
 
 display=:77
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
 results=$(mktemp -d)
 trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$results"' EXIT
