@@ -189,8 +189,11 @@ void read_observation(const json& resource, FILE_READING& reading) {
   observation.code = code.code;
   observation.date = effective_date(resource);
   observation.refusal = code.refusal;
-  if (observation.refusal.empty() && observation.date.size() < 10) {
+  if (observation.refusal.empty() && observation.date.empty()) {
     observation.refusal = "it has no effective date";
+  } else if (observation.refusal.empty() && observation.date.size() < 10) {
+    observation.refusal =
+        "its effective date " + observation.date + " has no day";
   }
   if (observation.refusal.empty()) {
     const json* quantity = member(resource, "valueQuantity");
