@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a FHIR R4 file with nlohmann::json, a JSON library kept by many
 // (never a parser of our own for a file from elsewhere), and proposing its
-// values for the prompts. The file is judged in two passes: the first
-// counts the nesting of objects and arrays without building anything and
-// stops at the limit, the second builds the document.
+// values for the prompts.
 #include "record/patient_data.h"
 
 #include <algorithm>
@@ -19,43 +17,7 @@
 
 namespace {
 
-using nlohmann::json;
-
-// The first pass: how deep the file nests, and where it stops being JSON.
-class NESTING_COUNTER : public nlohmann::json_sax<json> {
- public:
-  bool too_deep = false;
-
-  bool null() override { return true; }
-  bool boolean(bool) override { return true; }
-  bool number_integer(number_integer_t) override { return true; }
-  bool number_unsigned(number_unsigned_t) override { return true; }
-  bool number_float(number_float_t, const string_t&) override { return true; }
-  bool string(string_t&) override { return true; }
-  bool binary(binary_t&) override { return true; }
-  bool start_object(std::size_t) override { return deeper(); }
-  bool key(string_t&) override { return true; }
-  bool end_object() override { return shallower(); }
-  bool start_array(std::size_t) override { return deeper(); }
-  bool end_array() override { return shallower(); }
-  bool parse_error(std::size_t position, const std::string&,
-                   const nlohmann::detail::exception&) override {
-    error_at = position;
-    return false;
-  }
-  std::size_t error_at = 0;
-
- private:
-  bool deeper() {
-    if (++depth_ > deepest_record_nesting) too_deep = true;
-    return !too_deep;
-  }
-  bool shallower() {
-    --depth_;
-    return true;
-  }
-  int depth_ = 0;
-};
+using json = nlohmann::ordered_json;
 
 std::string text_of(const json& object, const char* key) {
   if (!object.is_object()) return {};
@@ -72,7 +34,7 @@ const json* member(const json& object, const char* key) {
 
 // The quantity whose codes hold a LOINC code, if any.
 bool asked_code(std::string_view code) {
-  for (const RECORD_QUANTITY& quantity : record_quantities) {
+  for (const RECORD_QUANTITY& quantity : all_record_quantities) {
     if (std::find(quantity.codes.begin(), quantity.codes.end(), code) !=
         quantity.codes.end()) {
       return true;
@@ -82,7 +44,7 @@ bool asked_code(std::string_view code) {
 }
 
 const RECORD_QUANTITY* quantity_of_code(std::string_view code) {
-  for (const RECORD_QUANTITY& quantity : record_quantities) {
+  for (const RECORD_QUANTITY& quantity : all_record_quantities) {
     if (std::find(quantity.codes.begin(), quantity.codes.end(), code) !=
         quantity.codes.end()) {
       return &quantity;
@@ -263,7 +225,8 @@ std::string two_patients(const FILE_READING& reading) {
 }
 
 std::string file_refusal(std::string_view text, const json& document) {
-  if (document.is_discarded() || !document.is_object()) {
+  if (document.is_discarded()) return "the file is not JSON";
+  if (!document.is_object()) {
     return "the file is not a FHIR R4 resource in JSON";
   }
   const std::string type = text_of(document, "resourceType");
@@ -287,20 +250,23 @@ RECORD_READ read_patient_data(std::string_view text, std::string today) {
                 std::to_string(largest_record_file / (1024 * 1024)) +
                 " MiB the calculator reads"};
   }
-  NESTING_COUNTER counter;
-  const bool parsed = json::sax_parse(text, &counter);
-  if (counter.too_deep) {
+  // The parser keeps its own stack on the heap, so a deep file cannot
+  // overflow the program's; what nests deeper than a resource does is
+  // dropped as it is read, and the file refused.
+  bool too_deep = false;
+  const json document = json::parse(
+      text,
+      [&too_deep](int depth, nlohmann::json::parse_event_t, json&) {
+        if (depth > deepest_record_nesting) too_deep = true;
+        return !too_deep;
+      },
+      false);
+  if (too_deep) {
     return {{},
             "the file nests deeper than " +
                 std::to_string(deepest_record_nesting) +
                 " levels, more than a FHIR resource does"};
   }
-  if (!parsed) {
-    return {{},
-            "the file is not JSON (it stops being JSON at byte " +
-                std::to_string(counter.error_at) + ")"};
-  }
-  const json document = json::parse(text, nullptr, false);
   if (std::string refusal = file_refusal(text, document); !refusal.empty()) {
     return {{}, refusal};
   }
@@ -408,11 +374,11 @@ std::optional<RECORD_PROPOSAL> record_proposal(const PATIENT_DATA& data,
   if (quantity == "Age") return age_proposal(data, unit, age_date);
   if (quantity == "Sex") return sex_proposal(data);
   const auto asked =
-      std::find_if(record_quantities.begin(), record_quantities.end(),
+      std::find_if(all_record_quantities.begin(), all_record_quantities.end(),
                    [quantity](const RECORD_QUANTITY& row) {
                      return row.quantity == quantity;
                    });
-  if (asked == record_quantities.end()) return std::nullopt;
+  if (asked == all_record_quantities.end()) return std::nullopt;
   const RECORD_UNIT* wanted = unit_of(*asked, ucum_of_prompt_unit(unit));
   if (wanted == nullptr) return std::nullopt;
   std::size_t skip = asked->result == RECORD_RESULT::previous ? 1 : 0;
