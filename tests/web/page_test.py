@@ -491,12 +491,12 @@ class PAGE_TEST(unittest.TestCase):
         patient = '{"resourceType": "Patient", "id": "p1"}'
         cases = [
             ("words", "[arguments[0]]", ["not json"],
-             not_opened + "the file is not JSON (it stops being JSON at byte 2)."),
+             not_opened + "the file is not JSON."),
             # Not UTF-8 (an e acute in Latin-1): refused as quelm-calc and
             # the window refuse it, never read as a replacement character.
             ("Latin-1", "[new Uint8Array(arguments[0])]",
              [list(b'{"resourceType":"Patient","id":"p\xe9"}')],
-             not_opened + "the file is not JSON (it stops being JSON at byte 35)."),
+             not_opened + "the file is not JSON."),
             # 8 MiB exactly is read whole; one byte more is refused.
             ("8 MiB", "[arguments[0], ' '.repeat(arguments[1])]",
              [patient, 8 * MIB - len(patient)], "Patient data opened."),
