@@ -9,7 +9,7 @@
 #include "cli/record_file.h"
 #include "guided/find_calculation.h"
 #include "guided/mode_table.h"
-#include "harness/json_writer.h"
+#include "model/json_writer.h"
 #include "harness/key_tokens.h"
 #include "harness/window_state.h"
 #include "keypad/input_entry.h"

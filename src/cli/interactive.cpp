@@ -21,7 +21,7 @@
 
 #include "cli/terminal_io.h"
 #include "guided/mode_table.h"
-#include "harness/json_writer.h"
+#include "model/json_writer.h"
 #include "harness/key_tokens.h"
 #include "harness/snapshot_json.h"
 #include "harness/window_state.h"

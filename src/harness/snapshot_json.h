@@ -9,7 +9,7 @@
 
 #include "app/snapshot.h"
 #include "harness/headless_calculator.h"
-#include "harness/json_writer.h"
+#include "model/json_writer.h"
 #include "harness/key_tokens.h"
 
 // Sends the event as send_event does and returns its snapshot.

@@ -10,7 +10,7 @@
 
 #include "display/log_control.h"
 #include "harness/headless_calculator.h"
-#include "harness/json_writer.h"
+#include "model/json_writer.h"
 
 // How a log line looks: "auto" (the control's default colour), "highlight",
 // "caution" or "black".

@@ -1,18 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Observation is built as an ordered JSON document, so that its members
-// stand in the order of the FHIR specification's own examples, and written
-// by the JSON library, which escapes every text.
+// The Observation is written member by member in the order of the FHIR
+// specification's own examples, by the calculator's JSON writer, which
+// escapes every text (an id from a file included).
 #include "record/observation_writer.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
+#include <cmath>
 
+#include "model/json_writer.h"
 #include "model/number_format.h"
 #include "record/record_codes.h"
 
 namespace {
-
-using nlohmann::ordered_json;
 
 const RESULT_CODE* result_code_of(std::string_view slug) {
   for (const RESULT_CODE& code : all_result_codes) {
@@ -24,55 +23,64 @@ const RESULT_CODE* result_code_of(std::string_view slug) {
   return nullptr;
 }
 
+// {"reference": "Observation/cr-2"}
+void write_reference(JSON_WRITER& json, std::string_view reference) {
+  json.begin_object().key("reference").string(reference).end_object();
+}
+
 }  // namespace
 
 std::string observation_json(const RESULT_OBSERVATION& result) {
   const std::optional<double> value = whole_number_value(result.result_text);
   if (!value || !std::isfinite(*value)) return {};
   const RESULT_CODE* code = result_code_of(result.slug);
-  ordered_json observation;
-  observation["resourceType"] = "Observation";
-  observation["status"] = "final";
-  ordered_json coding = ordered_json::array();
+  JSON_WRITER json;
+  json.begin_object();
+  json.key("resourceType").string("Observation");
+  json.key("status").string("final");
+  json.key("code").begin_object().key("coding").begin_array().begin_object();
   if (code != nullptr && !code->loinc.empty()) {
-    coding.push_back({{"system", loinc_system},
-                      {"code", code->loinc},
-                      {"display", code->display}});
+    json.key("system").string(loinc_system);
+    json.key("code").string(code->loinc);
+    json.key("display").string(code->display);
   } else {
-    coding.push_back(
-        {{"system", calculation_code_system}, {"code", result.slug}});
+    json.key("system").string(calculation_code_system);
+    json.key("code").string(result.slug);
   }
-  observation["code"] = {{"coding", coding}, {"text", result.title}};
+  json.end_object().end_array();
+  json.key("text").string(result.title).end_object();
   if (!result.subject.empty()) {
-    observation["subject"] = {{"reference", result.subject}};
+    json.key("subject");
+    write_reference(json, result.subject);
   }
-  observation["effectiveDateTime"] = result.effective;
-  ordered_json quantity = {{"value", *value}};
+  json.key("effectiveDateTime").string(result.effective);
+  json.key("valueQuantity").begin_object().key("value").number(*value);
   if (code != nullptr && !code->ucum.empty()) {
-    quantity["unit"] = code->ucum;
-    quantity["system"] = ucum_system;
-    quantity["code"] = code->ucum;
+    json.key("unit").string(code->ucum);
+    json.key("system").string(ucum_system);
+    json.key("code").string(code->ucum);
   }
-  observation["valueQuantity"] = quantity;
+  json.end_object();
   if (!result.notes.empty()) {
-    ordered_json notes = ordered_json::array();
+    json.key("note").begin_array();
     for (const std::string& note : result.notes) {
-      notes.push_back({{"text", note}});
+      json.begin_object().key("text").string(note).end_object();
     }
-    observation["note"] = notes;
+    json.end_array();
   }
   if (!result.method.empty()) {
-    observation["method"] = {{"text", result.method}};
+    json.key("method").begin_object().key("text").string(result.method);
+    json.end_object();
   }
-  observation["device"] = {{"display", result.device}};
+  json.key("device").begin_object().key("display").string(result.device);
+  json.end_object();
   if (!result.derived_from.empty()) {
-    ordered_json references = ordered_json::array();
+    json.key("derivedFrom").begin_array();
     for (const std::string& reference : result.derived_from) {
-      references.push_back({{"reference", reference}});
+      write_reference(json, reference);
     }
-    observation["derivedFrom"] = references;
+    json.end_array();
   }
-  return observation.dump(2, ' ', false,
-                          ordered_json::error_handler_t::replace) +
-         "\n";
+  json.end_object();
+  return json.text();
 }

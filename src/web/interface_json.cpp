@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/interface_json.h"
 
-#include "harness/json_writer.h"
+#include "model/json_writer.h"
 #include "keypad/input_entry.h"
 #include "record/patient_data.h"
 #include "resources/dialog_template.h"

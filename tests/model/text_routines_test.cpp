@@ -2,7 +2,7 @@
 #include "model/text_routines.h"
 #include "model/number_format.h"
 
-#include "harness/json_writer.h"
+#include "model/json_writer.h"
 
 #include <gtest/gtest.h>
 

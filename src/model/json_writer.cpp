@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "harness/json_writer.h"
+#include "model/json_writer.h"
 
 #include <cmath>
 

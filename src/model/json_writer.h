@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A small writer of JSON text, enough for the state of the main window and
-// the result of a calculation. It indents nested containers, one item a line,
-// unless a container is opened on one line. It checks no structure: the caller
-// opens and closes what it writes.
+// A small writer of JSON text, enough for the state of the main window, the
+// result of a calculation and a result handed back as a FHIR Observation. It
+// indents nested containers, one item a line, unless a container is opened on
+// one line. It checks no structure: the caller opens and closes what it writes.
 #pragma once
 
 #include <string>
