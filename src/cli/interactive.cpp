@@ -21,11 +21,11 @@
 
 #include "cli/terminal_io.h"
 #include "guided/mode_table.h"
-#include "model/json_writer.h"
 #include "harness/key_tokens.h"
 #include "harness/snapshot_json.h"
 #include "harness/window_state.h"
 #include "input/virtual_keys.h"
+#include "model/json_writer.h"
 #include "model/number_characters.h"
 #include "model/text_routines.h"
 

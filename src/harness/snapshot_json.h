@@ -9,8 +9,8 @@
 
 #include "app/snapshot.h"
 #include "harness/headless_calculator.h"
-#include "model/json_writer.h"
 #include "harness/key_tokens.h"
+#include "model/json_writer.h"
 
 // Sends the event as send_event does and returns its snapshot.
 EVENT_SNAPSHOT send_event_for_snapshot(HEADLESS_CALCULATOR& calculator,

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/interface_json.h"
 
-#include "model/json_writer.h"
 #include "keypad/input_entry.h"
+#include "model/json_writer.h"
 #include "record/patient_data.h"
 #include "resources/dialog_template.h"
 #include "resources/menus.h"

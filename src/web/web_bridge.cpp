@@ -31,10 +31,10 @@
 #include "guided/guided_session.h"
 #include "guided/mode_table.h"
 #include "harness/headless_calculator.h"
-#include "model/json_writer.h"
 #include "harness/key_tokens.h"
 #include "harness/snapshot_json.h"
 #include "harness/window_state.h"
+#include "model/json_writer.h"
 
 namespace {
 
