@@ -303,6 +303,24 @@ void GUIDED_SESSION::abandon() {
   check();
 }
 
+namespace {
+
+// The sex a calculation is made for, where its menu item chooses one (the
+// Cockcroft-Gault and MDRD calculations by sex); nothing where a prompt asks.
+std::optional<SEX> sex_of_calculation(const MODE_ROW& row) {
+  if (const auto* gfr = std::get_if<GFR_PARAMETERS>(&row.parameters)) {
+    return gfr->sex;
+  }
+  if (const auto* clearance =
+          std::get_if<CLEARANCE_PARAMETERS>(&row.parameters)) {
+    return clearance->normal_range == female_clearance_range ? SEX::female
+                                                             : SEX::male;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 GUIDED_OUTCOME GUIDED_SESSION::start(const MODE_ROW& row, GUIDED_VIEW view) {
   if (row.family == MODE_FAMILY::one_shot || row.prompts.empty()) return {};
   row_ = &row;
@@ -322,6 +340,19 @@ GUIDED_OUTCOME GUIDED_SESSION::start(const MODE_ROW& row, GUIDED_VIEW view) {
     view.log.set_text(mode_header(row) + row.input_list());
     view.services.focus_input_line();
     view.output_log.select_prompt_line(view.log, 1);
+  }
+  // A calculation for the other sex than the patient's record gives is
+  // most likely the wrong menu item.
+  const std::optional<SEX> made_for = sex_of_calculation(row);
+  if (patient_data_ && patient_data_->sex && made_for &&
+      *made_for != *patient_data_->sex) {
+    const bool female = *patient_data_->sex == SEX::female;
+    view.services.show_message(
+        "The patient data gives the gender " +
+        std::string(female ? "female" : "male") + " (" +
+        patient_data_->patient + "), but this calculation is for " +
+        (female ? "men" : "women") + ": choose the one for " +
+        (female ? "women" : "men") + ", or check the record.");
   }
   check();
   return waiting_prompt(view);

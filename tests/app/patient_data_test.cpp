@@ -171,3 +171,18 @@ TEST(patient_data, the_open_command_asks_the_platform_for_a_file) {
   c.press("open-record");
   EXPECT_EQ(c.services.patient_file_choices, 1);
 }
+
+TEST(patient_data, a_calculation_for_the_other_sex_is_questioned) {
+  WITH_RECORD c;  // The record gives male.
+  c.press("ccr-female-mgdl");
+  ASSERT_EQ(c.services.messages.size(), 1u);
+  EXPECT_EQ(c.services.messages[0],
+            "The patient data gives the gender male (Patient/p1), but this "
+            "calculation is for women: choose the one for men, or check the "
+            "record.");
+  c.services.messages.clear();
+  c.press("reset gfr-male-other-mgdl reset ccr-male-umol");
+  EXPECT_TRUE(c.services.messages.empty());
+  c.press("reset gfr-female-japanese-umol");
+  EXPECT_EQ(c.services.messages.size(), 1u);
+}
