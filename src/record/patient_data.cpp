@@ -259,7 +259,7 @@ RECORD_READ read_patient_data(std::string_view text, std::string today) {
   if (text.size() > largest_record_file) {
     return {{},
             "the file is larger than the " +
-                std::to_string(largest_record_file / (1024 * 1024)) +
+                std::to_string(largest_record_file >> 20) +
                 " MiB the calculator reads"};
   }
   // The JSON library ends its input at a NUL byte, which no JSON text holds:

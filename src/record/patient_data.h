@@ -19,7 +19,8 @@
 
 // The limits of a file the calculator reads: far above a patient's export
 // of laboratory results, far below what would strain the program.
-inline constexpr std::size_t largest_record_file = 8 * 1024 * 1024;
+inline constexpr std::size_t largest_record_file = std::size_t{8}
+                                                   << 20;  // 8 MiB
 inline constexpr int deepest_record_nesting = 64;
 
 // One result of a LOINC code the calculator asks.
