@@ -14,7 +14,8 @@
 
 namespace {
 
-// BMI prime is the BMI over 25, the upper limit of normal weight.
+// BMI prime (bmi_prime_source) is the BMI over 25, the upper limit of normal
+// weight.
 constexpr double bmi_prime_divisor = 25.0;
 constexpr double no_limit = std::numeric_limits<double>::infinity();
 
@@ -47,8 +48,8 @@ struct BMI_ZONE {
 
 using R = CALCULATION_RECORD;
 
-// The cut-offs of the World Health Organization (16, 18.5, 25, 30, 35, 40)
-// with the further limit 15 for very severe underweight.
+// The cut-offs of the World Health Organization (bmi_universal_method: 16,
+// 18.5, 25, 30, 35, 40) with the further limit 15 for very severe underweight.
 constexpr std::array universal_zones{
     BMI_ZONE{"very severely underweight zone", -no_limit, 15.0, nullptr,
              &R::very_severely_underweight_upper},
@@ -69,7 +70,8 @@ constexpr std::array universal_zones{
              &R::very_severely_obese_lower, nullptr},
 };
 
-// The classification of the Japan Society for the Study of Obesity (2000).
+// The classification of the Japan Society for the Study of Obesity
+// (bmi_japan_method).
 constexpr std::array japanese_zones{
     BMI_ZONE{"low weight zone", -no_limit, 18.5, nullptr, &R::low_weight_upper},
     BMI_ZONE{"normal weight zone", 18.5, 25.0, &R::low_weight_upper,

@@ -9,11 +9,28 @@
 
 #include "model/calculation_record.h"
 #include "model/formula_context.h"
+#include "model/joined_text.h"
 #include "model/units.h"
 
 // The zone table of a BMI mode: the Japan Society for the Study of Obesity's
 // or the universal one.
 enum class BMI_TABLE { japanese, universal };
+
+// The report's last line of each table: the classification and its source in
+// short (the product's reference page gives the full references), and the
+// BMI prime that both reports show.
+inline constexpr std::string_view bmi_universal_classification =
+    "body mass index with the WHO classification (WHO Technical Report "
+    "Series 894, 2000)";
+inline constexpr std::string_view bmi_japan_classification =
+    "body mass index with the classification of the Japan Society for the "
+    "Study of Obesity (Circ J 2002)";
+inline constexpr std::string_view bmi_prime_source =
+    " and BMI prime (Gadzik, Conn Med 2006)";
+inline constexpr std::string_view bmi_universal_method =
+    joined_text<bmi_universal_classification, bmi_prime_source>;
+inline constexpr std::string_view bmi_japan_method =
+    joined_text<bmi_japan_classification, bmi_prime_source>;
 struct BMI_PARAMETERS {
   BMI_TABLE table;
   HEIGHT_ENTRY height;

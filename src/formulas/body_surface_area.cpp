@@ -16,8 +16,9 @@ namespace {
 using R = CALCULATION_RECORD;
 
 // The formulas of the form (height ^ a × coefficient) × weight ^ b, with the
-// height in centimetres divided by the row's scale (1 keeps centimetres
-// and changes no value) and the weight in kilograms.
+// height in centimetres divided by the row's scale (1 keeps centimetres and
+// changes no value) and the weight in kilograms. The sources of the five
+// formulas are those of bsa_method.
 struct POWER_LAW_FORMULA {
   RECORD_SLOT area;
   double height_scale;
@@ -27,24 +28,24 @@ struct POWER_LAW_FORMULA {
 };
 
 constexpr std::array power_law_formulas{
-    // DuBois & DuBois 1916, on the height in metres: 0.007184 × 100 ^ 0.725
+    // DuBois's formula, on the height in metres: 0.007184 × 100 ^ 0.725
     // is 0.20247. This form is the body surface area mode's own and gives
     // other last bits than dubois_body_surface_area, so it stays beside it.
     POWER_LAW_FORMULA{&R::bsa_dubois, 100.0, 0.725, 0.20247, 0.425},
-    // Gehan & George 1970.
+    // Gehan and George's formula.
     POWER_LAW_FORMULA{&R::bsa_gehan_george, 1.0, 0.42246, 0.0235, 0.51456},
-    // Haycock 1978.
+    // Haycock's formula.
     POWER_LAW_FORMULA{&R::bsa_haycock, 1.0, 0.3964, 0.024265, 0.5378},
 };
 
-// Boyd 1935, on the weight in grams; its exponent falls with the weight.
+// Boyd's formula, on the weight in grams; its exponent falls with the weight.
 double boyd_area(double height_cm, double weight_kg) {
   const double grams = weight_kg * 1000.0;
   return std::pow(grams, 0.7285 - 0.0188 * std::log10(grams)) *
          (std::pow(height_cm, 0.3) * 0.0003207);
 }
 
-// Mosteller 1987.
+// Mosteller's formula.
 double mosteller_area(double height_cm, double weight_kg) {
   return std::sqrt(height_cm * weight_kg / 3600.0);
 }

@@ -14,6 +14,7 @@
 
 #include "guided/guided_texts.h"
 #include "guided/mode_table.h"
+#include "model/joined_text.h"
 #include "model/report_lines.h"
 #include "model/units.h"
 
@@ -31,24 +32,6 @@ inline constexpr std::array<std::remove_cvref_t<decltype(first)>,
 // The prompt numbers of the lines marked in a report: `lines<1, 2>`.
 template <int... numbers>
 inline constexpr std::array<int, sizeof...(numbers)> lines = {numbers...};
-
-// A text joined from constant parts, held in one constant array of
-// characters: `joined_text<drug_item_start, per_minute>`.
-template <const std::string_view&... parts>
-struct JOINED_TEXT {
-  static constexpr std::size_t size = (parts.size() + ...);
-  static constexpr std::array<char, size> characters = [] {
-    std::array<char, size> joined{};
-    std::size_t at = 0;
-    for (std::string_view part : {parts...}) {
-      for (char c : part) joined[at++] = c;
-    }
-    return joined;
-  }();
-};
-template <const std::string_view&... parts>
-inline constexpr std::string_view joined_text{
-    JOINED_TEXT<parts...>::characters.data(), JOINED_TEXT<parts...>::size};
 
 inline constexpr std::array<CHOICE, 2> sex_choices = {{
     {1.0, 0.0, "Male"},
@@ -576,7 +559,7 @@ inline constexpr PROMPT egfr_entered{
         PLAUSIBLE_RANGE{{0.0, false, 150.0, true},
                         {},
                         "is far above the usual range (up to about 150)."}};
-// The KFRE was developed in CKD G3 to G5, eGFR 10 to 59 (Tangri 2011).
+// The KFRE (kfre_method) was developed in CKD G3 to G5, eGFR 10 to 59.
 inline constexpr PROMPT egfr_kfre = with_plausible(
     egfr_entered,
     PLAUSIBLE_RANGE{{10.0, true, 60.0, false},
@@ -773,136 +756,12 @@ inline constexpr PROMPT serum_albumin_g_l{
     .plausible =
         PLAUSIBLE_RANGE{{10.0, true, 60.0, true}, far_below, far_above}};
 
-// How each family computes its result, for the report's last line: the
-// equation and a short citation from the reference page.
-inline constexpr std::string_view bmi_universal_method =
-    "body mass index with the WHO classification (WHO Technical Report "
-    "Series 894, 2000) and BMI prime (Gadzik, Conn Med 2006)";
-inline constexpr std::string_view bmi_japan_method =
-    "body mass index with the classification of the Japan Society for the "
-    "Study of Obesity (Circ J 2002) and BMI prime (Gadzik, Conn Med 2006)";
-inline constexpr std::string_view bsa_method =
-    "the formulas of Boyd (1935), DuBois (Arch Intern Med 1916), Gehan and "
-    "George (Cancer Chemother Rep 1970), Haycock (J Pediatr 1978) and "
-    "Mosteller (N Engl J Med 1987), and their mean";
-inline constexpr std::string_view blood_volume_method =
-    "Nadler equation (Nadler, Surgery 1962)";
-inline constexpr std::string_view kaup_method =
-    "Kaup index (Kaup, 1921) with the zone limits by age of Japanese "
-    "child-care practice";
-inline constexpr std::string_view cockcroft_gault_method =
-    "Cockcroft-Gault equation (Cockcroft, Nephron 1976)";
 // The race coefficient of the MDRD Study equation is no longer recommended:
 // the NKF-ASN Task Force (Delgado 2021) and KDIGO 2024 (Practice Point
 // 1.2.4.2) ask for estimates without race. The Japanese and Chinese rows are
 // equations of their own populations, not a coefficient on MDRD.
 inline constexpr std::string_view race_note =
     "race coefficient (no longer recommended)";
-inline constexpr std::string_view mdrd_black_method =
-    "four-variable MDRD Study equation with the race coefficient (no longer "
-    "recommended), constant 186 (Levey, Ann Intern Med 1999; J Am Soc "
-    "Nephrol 2000)";
-inline constexpr std::string_view mdrd_other_method =
-    "four-variable MDRD Study equation, constant 186 (Levey, Ann Intern Med "
-    "1999; J Am Soc Nephrol 2000)";
-inline constexpr std::string_view japanese_gfr_method =
-    "Japanese eGFR equation (Matsuo, Am J Kidney Dis 2009)";
-inline constexpr std::string_view chinese_gfr_method =
-    "modified MDRD equation for Chinese patients (Ma, J Am Soc Nephrol 2006)";
-inline constexpr std::string_view dosing_method =
-    "creatinine clearance from a timed urine collection and the "
-    "Giusti-Hayton dose adjustment (Giusti, Drug Intell Clin Pharm 1973; "
-    "Tozer, J Pharmacokinet Biopharm 1974)";
-inline constexpr std::string_view molar_conversion_method =
-    "µmol/L = mg/dL × 10000 ÷ molecular weight (g/mol)";
-inline constexpr std::string_view molar_conversion_from_method =
-    "mg/dL = µmol/L × molecular weight (g/mol) ÷ 10000";
-inline constexpr std::string_view blood_loss_method =
-    "allowable blood loss, simple form: estimated blood volume × (initial "
-    "− lowest haematocrit) ÷ initial haematocrit (see Gross, Anesthesiology "
-    "1983)";
-inline constexpr std::string_view ckd_epi_2021_method =
-    "CKD-EPI 2021 creatinine equation (Inker, N Engl J Med 2021); GFR "
-    "categories of KDIGO 2024 (Kidney Int 2024)";
-inline constexpr std::string_view ckd_epi_cystatin_method =
-    "CKD-EPI 2012 cystatin C equation (Inker, N Engl J Med 2012); GFR "
-    "categories of KDIGO 2024 (Kidney Int 2024)";
-inline constexpr std::string_view ckd_epi_combined_method =
-    "CKD-EPI 2021 creatinine-cystatin C equation (Inker, N Engl J Med 2021); "
-    "GFR categories of KDIGO 2024 (Kidney Int 2024)";
-inline constexpr std::string_view ekfc_method =
-    "EKFC creatinine equation (Pottel, Ann Intern Med 2021); GFR categories "
-    "of KDIGO 2024 (Kidney Int 2024)";
-inline constexpr std::string_view ckid_u25_method =
-    "CKiD U25 creatinine equation (Pierce, Kidney Int 2021); GFR categories "
-    "of KDIGO 2024 (Kidney Int 2024)";
-inline constexpr std::string_view dosing_weights_method =
-    "Cockcroft-Gault equation (Cockcroft, Nephron 1976) with the ideal body "
-    "weight of Devine (Drug Intell Clin Pharm 1974) and the adjusted body "
-    "weight of Bauer (Eur J Clin Pharmacol 1983)";
-inline constexpr std::string_view not_indexed_method =
-    "CKD-EPI 2021 creatinine equation (Inker, N Engl J Med 2021) × DuBois "
-    "body surface area (Arch Intern Med 1916) ÷ 1.73; GFR categories of "
-    "KDIGO 2024 (Kidney Int 2024)";
-inline constexpr std::string_view jsn_creatinine_method =
-    "JSN eGFRcreat equation for Japanese adults (Matsuo, Am J Kidney Dis "
-    "2009); GFR categories of KDIGO 2024 (Kidney Int 2024)";
-inline constexpr std::string_view jsn_not_indexed_method =
-    "JSN eGFRcreat equation (Matsuo, Am J Kidney Dis 2009) × DuBois body "
-    "surface area (Arch Intern Med 1916) ÷ 1.73; GFR categories of KDIGO 2024 "
-    "(Kidney Int 2024)";
-inline constexpr std::string_view jsn_cystatin_method =
-    "JSN eGFRcys equation for Japanese adults (Horio, Am J Kidney Dis 2013); "
-    "GFR categories of KDIGO 2024 (Kidney Int 2024)";
-inline constexpr std::string_view jspn_children_method =
-    "JSPN equation for Japanese children with the reference creatinine for "
-    "the height (Uemura, Clin Exp Nephrol 2014); GFR categories of KDIGO "
-    "2024 (Kidney Int 2024)";
-inline constexpr std::string_view jspn_infants_method =
-    "JSPN equation for Japanese children (Uemura, Clin Exp Nephrol 2014) × "
-    "the age factor R for infants (Uemura, Clin Exp Nephrol, letter, doi "
-    "10.1007/s10157-017-1460-3)";
-inline constexpr std::string_view bedside_schwartz_method =
-    "bedside Schwartz equation (Schwartz, J Am Soc Nephrol 2009); GFR "
-    "categories of KDIGO 2024 (Kidney Int 2024)";
-inline constexpr std::string_view ckid_u25_cystatin_method =
-    "CKiD U25 cystatin C equation (Pierce, Kidney Int 2021); GFR categories "
-    "of KDIGO 2024 (Kidney Int 2024)";
-inline constexpr std::string_view ckid_u25_average_method =
-    "average of the CKiD U25 creatinine and cystatin C equations (Pierce, "
-    "Kidney Int 2021); GFR categories of KDIGO 2024 (Kidney Int 2024)";
-inline constexpr std::string_view ekfc_cystatin_method =
-    "EKFC cystatin C equation (Pottel, N Engl J Med 2023); GFR categories of "
-    "KDIGO 2024 (Kidney Int 2024)";
-inline constexpr std::string_view ckd_risk_method =
-    "GFR and albuminuria categories and heat map of KDIGO 2024 (Kidney Int "
-    "2024); monitoring frequencies of the KDIGO grid (Levey, Kidney Int 2011)";
-inline constexpr std::string_view kfre_method =
-    "4-variable Kidney Failure Risk Equation (Tangri, JAMA 2011) with the "
-    "non-North American baselines (Tangri, JAMA 2016)";
-inline constexpr std::string_view aki_method =
-    "KDIGO AKI stage by the serum creatinine criteria (KDIGO AKI guideline, "
-    "Kidney Int Suppl 2012)";
-inline constexpr std::string_view fena_method =
-    "FENa = urine Na × serum creatinine ÷ (serum Na × urine creatinine) × "
-    "100 (Espinel, JAMA 1976)";
-inline constexpr std::string_view feurea_method =
-    "FEUrea = urine urea × serum creatinine ÷ (serum urea × urine "
-    "creatinine) × 100 (Carvounis, Kidney Int 2002)";
-inline constexpr std::string_view carboplatin_method =
-    "Calvert formula, dose = AUC × (GFR + 25) (Calvert, J Clin Oncol 1989), "
-    "GFR capped at 125 mL/min (FDA 2010)";
-inline constexpr std::string_view lean_body_weight_method =
-    "lean body weight of Janmahasatian (Clin Pharmacokinet 2005)";
-inline constexpr std::string_view holliday_segar_method =
-    "maintenance water of Holliday and Segar, 100/50/20 mL/kg a day, and the "
-    "4-2-1 rule (Holliday, Pediatrics 1957)";
-inline constexpr std::string_view calcium_mg_dl_method =
-    "albumin-adjusted calcium of Payne (Br Med J 1973), and the variant with "
-    "0.8 mg/dL per g/dL";
-inline constexpr std::string_view calcium_mmol_l_method =
-    "albumin-adjusted calcium of Payne (Br Med J 1973) in SI units, and the "
-    "variant with 0.02 mmol/L per g/L";
 // Results above 200 mL/min: each names the patients in whom such a value is
 // real, augmented renal clearance being defined from 130 mL/min/1.73 m² (Udy
 // et al. 2010), then the entries of its mode that could cause it.
@@ -1095,17 +954,5 @@ constexpr std::array<PROMPT, 5> change_prompts(bool mg_mmol) {
                   "Current urine albumin-to-creatinine ratio"),
   }};
 }
-inline constexpr std::string_view ckd_epi_2009_method =
-    "CKD-EPI 2009 creatinine equation without the race coefficient (Levey, "
-    "Ann Intern Med 2009), as NICE NG203 recommends; GFR categories of KDIGO "
-    "2024 (Kidney Int 2024)";
-inline constexpr std::string_view workbench_method =
-    "every eGFR equation valid at this age, each as its own mode computes it; "
-    "preferred estimate by KDIGO 2024 (Kidney Int 2024), NICE NG203 (2021) or "
-    "JSN/JSPN; discordance at 20 % (Fu, J Am Soc Nephrol 2023)";
-inline constexpr std::string_view change_method =
-    "percent change in eGFR against 20 % (30 % for a fall after starting "
-    "haemodynamically active therapy) and ACR ratio against doubling (KDIGO "
-    "2024 practice points 2.1.3 to 2.1.5, Kidney Int 2024)";
 
 }  // namespace modes
