@@ -55,5 +55,5 @@ double convert(const CONVERSION_PARAMETERS& conversion, double x,
 
 // Returns the converted value; an answer too large for a double is no
 // result, with the reason in the context.
-double conversion_formula(const CONVERSION_PARAMETERS& parameters,
+double conversion_formula(const CONVERSION_PARAMETERS& conversion,
                           FORMULA_CONTEXT& context, CALCULATION_RECORD& record);
