@@ -97,14 +97,15 @@ std::string area_block(const CALCULATION_RECORD& record) {
   return block;
 }
 
-// The areas from the metric slots, then the universal BMI from the units
-// given, its block following the areas in the report.
+// The areas from the metric slots, then the universal BMI from the height
+// entry given (centimetres, or the whole height in inches), its block
+// following the areas in the report.
 void body_surface_area(FORMULA_CONTEXT& context, CALCULATION_RECORD& record,
-                       BMI_UNITS units, std::string_view limit_unit) {
+                       HEIGHT_ENTRY bmi_height, std::string_view limit_unit) {
   set_areas(record);
   record.result_text = format_number(record.bsa_average);
   record.report_text = area_block(record);
-  compute_universal_bmi(record, units);
+  compute_universal_bmi(record, bmi_height);
   classify_universal_bmi(context, record);
   record.report_text += universal_bmi_block(context, record, limit_unit);
 }
@@ -124,8 +125,7 @@ double bsa_formula(const BSA_PARAMETERS& parameters, FORMULA_CONTEXT& context,
                    CALCULATION_RECORD& record) {
   switch (parameters.height) {
     case HEIGHT_ENTRY::centimetres:
-      body_surface_area(context, record, BMI_UNITS::centimetres_kilograms,
-                        "kg");
+      body_surface_area(context, record, HEIGHT_ENTRY::centimetres, "kg");
       break;
     case HEIGHT_ENTRY::feet_and_inches:
       record.height_in = record.height_ft * inches_per_foot + record.height_in;
@@ -133,7 +133,7 @@ double bsa_formula(const BSA_PARAMETERS& parameters, FORMULA_CONTEXT& context,
     case HEIGHT_ENTRY::inches:
       record.height_cm = record.height_in * centimetres_per_inch;
       record.weight_kg = record.weight_lb * kilograms_per_pound;
-      body_surface_area(context, record, BMI_UNITS::inches_pounds, "lbs");
+      body_surface_area(context, record, HEIGHT_ENTRY::inches, "lbs");
       break;
   }
   return record.bsa_average;

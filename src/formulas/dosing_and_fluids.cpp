@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "formulas/body_mass_index.h"
 #include "formulas/kidney_function.h"
 #include "model/number_format.h"
 #include "model/report_lines.h"
@@ -112,8 +113,7 @@ double carboplatin(FORMULA_CONTEXT& context, CALCULATION_RECORD& record) {
 }
 
 double lean_body_weight(FORMULA_CONTEXT& context, CALCULATION_RECORD& record) {
-  record.bmi = record.weight_kg /
-               std::pow(record.height_cm / centimetres_per_metre, 2.0);
+  record.bmi = body_mass_index(HEIGHT_ENTRY::centimetres, record);
   record.lean_body_weight = janmahasatian_lean_body_weight(
       sex_of(record), record.weight_kg, record.bmi);
   const bool bmi_outside =

@@ -241,7 +241,7 @@ TEST(body_mass_index, universal_block_matches_the_universal_report) {
 
   FORMULA_CONTEXT block_context;
   CALCULATION_RECORD by_pieces = metric(180.0, 80.0);
-  compute_universal_bmi(by_pieces, BMI_UNITS::centimetres_kilograms);
+  compute_universal_bmi(by_pieces, HEIGHT_ENTRY::centimetres);
   classify_universal_bmi(block_context, by_pieces);
   EXPECT_EQ(block_context.category_text, formula_context.category_text);
   EXPECT_EQ(block_context.category_text_2, formula_context.category_text_2);
