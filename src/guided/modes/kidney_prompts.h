@@ -163,22 +163,16 @@ inline constexpr PROMPT age_years_workbench{
                        "use a single calculation (Japanese Infants 3 to 23 "
                        "Months, or CKiD U25 from 1 year).",
                        "was it entered in months?"}};
-// Cystatin C where 0 means not measured: the rule of serum cystatin C, and 0
-// silent.
-inline constexpr PROMPT serum_cystatin_c_or_0{
-    .text = "Serum Cystatin C (mg/L, 0 = not measured)",
-    .step_code = 56,
-    .slot = &R::serum_cystatin_c_mg_l,
-    .quantity = "Serum cystatin C",
-    .unit = "mg/L",
-    .hard = HARD_LIMIT{{0.0, true, 20.0, true},
-                       {},
-                       "was it entered in nmol/L? (1 mg/L is about 75 nmol/L)"},
-    .plausible = PLAUSIBLE_RANGE{
-        {0.3, true, 8.0, true},
-        "is far below the usual range at any age (0.3 mg/L and over): is the "
-        "decimal point in its place?",
-        "is far above the usual range.",
-        true}};
+// Cystatin C where 0 means not measured: the rule of serum cystatin C, with
+// 0 accepted and silent.
+constexpr PROMPT cystatin_c_or_0(PROMPT prompt) {
+  prompt.text = "Serum Cystatin C (mg/L, 0 = not measured)";
+  prompt.step_code = 56;
+  prompt.hard->range.low_included = true;
+  prompt.plausible->zero_is_usual = true;
+  return prompt;
+}
+inline constexpr PROMPT serum_cystatin_c_or_0 =
+    cystatin_c_or_0(serum_cystatin_c);
 
 }  // namespace modes
