@@ -23,6 +23,9 @@ void QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::show(GUIDED_OUTCOME outcome) {
     case LINE_AFTER::edit:
       entry_.edit(std::move(outcome.result));
       break;
+    case LINE_AFTER::propose:
+      entry_.propose(std::move(outcome.result));
+      break;
   }
   announce(std::move(outcome.announcement));
 }

@@ -91,6 +91,15 @@ bool QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW::perform(ACTION action) {
     case undo:
       this->undo();
       return true;
+    case open_patient_data:
+      services_.choose_patient_file();
+      return true;
+    case close_patient_data:
+      this->close_patient_data();
+      return true;
+    case copy_result_as_fhir:
+      this->copy_result_as_fhir();
+      return true;
     case about:
     case donation:
     case exit:

@@ -82,6 +82,29 @@ class QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW {
   void copy_all();
   void copy_selected_area();
   void copy_result_only();
+  // The last result as a FHIR Observation (JSON), or a message saying why
+  // there is none.
+  void copy_result_as_fhir();
+  // That Observation's text; empty when no calculation has finished with a
+  // result. device names the program that computed it.
+  std::string result_as_fhir() const;
+
+  // app/patient_data.cpp: a patient's FHIR file, read from its text (the
+  // platform reads the file the user chose), and forgotten. While it is
+  // open, each prompt whose value it holds proposes that value.
+  void open_patient_data(std::string_view text);
+  void close_patient_data();
+  const std::optional<PATIENT_DATA>& patient_data() const {
+    return session_.patient_data();
+  }
+  const FINISHED_CALCULATION& finished_calculation() const {
+    return session_.finished();
+  }
+  const RECORD_PROPOSAL* waiting_proposal() const {
+    return session_.waiting_proposal();
+  }
+  // The program and its version, as a result handed back names it.
+  void set_program_name(std::string name) { program_name_ = std::move(name); }
 
   // app/guided_handlers.cpp: the guided calculations, from the selection
   // handler of a mode to its report, and BACK on an empty input line.
@@ -165,4 +188,5 @@ class QUELM_MEDICAL_CALCULATOR_MAIN_WINDOW {
   // Whether the key press being handled repeats a held key.
   KEY_PRESS key_press_ = KEY_PRESS::fresh;
   WINDOW_SERVICES& services_;
+  std::string program_name_ = "QUELM MEDICAL CALCULATOR";
 };

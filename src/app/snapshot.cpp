@@ -69,6 +69,15 @@ void REQUEST_COLLECTOR::select_whole_input_line() {
   add(REQUEST::select_whole_input_line);
 }
 
+void REQUEST_COLLECTOR::choose_patient_file() {
+  if (record_ != nullptr) record_->choose_patient_file();
+  add(REQUEST::choose_patient_file);
+}
+
+std::string REQUEST_COLLECTOR::now_utc() {
+  return record_ != nullptr ? record_->now_utc() : WINDOW_SERVICES::now_utc();
+}
+
 void REQUEST_COLLECTOR::begin_event() {
   requests_.clear();
   gathering_ = true;

@@ -33,6 +33,7 @@ enum class REQUEST {
   set_clipboard,
   select_whole_log,
   select_whole_input_line,
+  choose_patient_file,
 };
 
 struct PLATFORM_REQUEST {
@@ -98,6 +99,8 @@ class REQUEST_COLLECTOR final : public WINDOW_SERVICES {
   std::vector<LOG_LINE> log_selection() override;
   void select_whole_log() override;
   void select_whole_input_line() override;
+  void choose_patient_file() override;
+  std::string now_utc() override;
 
   // From begin_event on, requests are gathered; take_requests hands them
   // over and stops gathering.

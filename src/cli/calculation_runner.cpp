@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 
+#include "cli/record_file.h"
 #include "guided/find_calculation.h"
 #include "guided/mode_table.h"
 #include "harness/json_writer.h"
@@ -138,13 +139,20 @@ std::string calculation_json(const MODE_ROW& row,
   json.begin_object().key("slug").string(row.slug);
   json.key("mode").integer(row.mode).key("title").string(title_of(row));
   json.key("inputs").begin_array();
+  const std::vector<std::string>& sources =
+      terminal.window.finished_calculation().sources;
   for (std::size_t i = 0; i < values.size(); ++i) {
+    const std::string source = i < sources.size() && !sources[i].empty()
+                                   ? "record: " + sources[i]
+                                   : "command line";
     json.begin_object(JSON_LAYOUT::one_line)
         .key("prompt")
         .string(prompt_text(row, i))
         .key("value")
-        .number(parse_number(values[i]))
-        .end_object();
+        .number(parse_number(values[i]));
+    // Where each value came from, once a patient's file is open.
+    if (terminal.window.patient_data()) json.key("source").string(source);
+    json.end_object();
   }
   json.end_array();
   json.key("result").string(terminal.window.record().result_text);
@@ -227,10 +235,16 @@ TOOL_OUTPUT list_calculations(bool json, std::string_view query) {
 TOOL_OUTPUT run_calculation(std::string_view slug,
                             const std::vector<std::string>& values,
                             CALCULATION_OUTPUT output,
-                            const std::string& base_url) {
+                            const std::string& base_url,
+                            const std::string& record_path) {
   const MODE_ROW* row = find_mode_by_slug(slug);
   if (row == nullptr) return usage_error(unknown_slug_message(slug));
-  if (values.size() != input_count(*row)) {
+  const bool one_shot = row->family == MODE_FAMILY::one_shot;
+  // With a file, the values given fill the first inputs and the file the
+  // rest; a conversion's one value comes from the command line.
+  const bool from_record = !record_path.empty() && !one_shot;
+  if (from_record ? values.size() > input_count(*row)
+                  : values.size() != input_count(*row)) {
     return usage_error(wrong_count_message(*row, values.size()));
   }
   std::vector<std::string> ascii_values;
@@ -255,30 +269,57 @@ TOOL_OUTPUT run_calculation(std::string_view slug,
   }
 
   HEADLESS_CALCULATOR terminal(base_url);
+  prepare_terminal(terminal);
+  if (!record_path.empty()) {
+    if (const std::string error = open_record_file(terminal, record_path);
+        !error.empty()) {
+      return {"", "quelm-calc: " + terminal_lines(error) + "\n",
+              exit_status::refused};
+    }
+  }
   QUELM_MEDICAL_CALCULATOR_APPLICATION& application = terminal.application;
   // Each value goes the window's way: placed in the input line, then ENTER;
   // a one-shot conversion converts the input line when its command runs.
-  const bool one_shot = row->family == MODE_FAMILY::one_shot;
+  // An input the command line does not give takes the value the file
+  // proposes, as ENTER alone takes it in the window.
   if (!one_shot) application.on_command(row->menu_130_command);
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    // A leading "+" is a decimal number's sign on a command line; the input
-    // line never holds one.
-    const std::string_view value = ascii_values[i];
-    terminal.window.set_input_line(
-        std::string(value.starts_with('+') ? value.substr(1) : value));
+  const std::size_t inputs = from_record ? input_count(*row) : values.size();
+  for (std::size_t i = 0; i < inputs; ++i) {
+    if (i < values.size()) {
+      // A leading "+" is a decimal number's sign on a command line; the
+      // input line never holds one.
+      const std::string_view value = ascii_values[i];
+      terminal.window.set_input_line(
+          std::string(value.starts_with('+') ? value.substr(1) : value));
+    } else {
+      const RECORD_PROPOSAL* proposal = terminal.window.waiting_proposal();
+      if (proposal == nullptr || !proposal->refusal.empty()) {
+        return {"",
+                "quelm-calc: " + record_path + " gives no value for " +
+                    prompt_text(*row, i) +
+                    (proposal != nullptr ? ": " + proposal->refusal
+                                         : ": it holds none") +
+                    "\n",
+                exit_status::refused};
+      }
+      ascii_values.push_back(proposal->entry);
+    }
     application.on_command(one_shot ? row->menu_130_command
                                     : control_id::enter);
     if (!terminal.services.messages.empty()) {
       // The calculation refused the entry and waits for another, which a
       // command line cannot give.
       const std::string& message = terminal.services.messages.front();
-      TOOL_OUTPUT refusal{"",
-                          "quelm-calc: " + quoted(values[i]) +
-                              " is not an entry of " + prompt_text(*row, i) +
-                              ":\n" + terminal_lines(message) + "\n",
-                          exit_status::refused};
+      TOOL_OUTPUT refusal{
+          "",
+          "quelm-calc: " +
+              quoted(i < values.size() ? values[i] : ascii_values[i]) +
+              " is not an entry of " + prompt_text(*row, i) + ":\n" +
+              terminal_lines(message) + "\n",
+          exit_status::refused};
       if (output == CALCULATION_OUTPUT::json) {
-        refusal.out = refusal_json(*row, i, values[i], message);
+        refusal.out = refusal_json(
+            *row, i, i < values.size() ? values[i] : ascii_values[i], message);
       }
       return refusal;
     }
@@ -300,6 +341,9 @@ TOOL_OUTPUT run_calculation(std::string_view slug,
     case CALCULATION_OUTPUT::log:
       answer =
           printed(plain_log(terminal.window.log_control(), output_columns()));
+      break;
+    case CALCULATION_OUTPUT::fhir:
+      answer = printed(terminal.window.result_as_fhir());
       break;
   }
   // A calculation that gave no result has failed, whatever was printed; a

@@ -16,6 +16,7 @@
 #include "build_info.h"
 #include "cli/calculation_runner.h"
 #include "cli/interactive.h"
+#include "cli/record_file.h"
 #include "cli/terminal_io.h"
 #include "guided/mode_table.h"
 #include "harness/key_tokens.h"
@@ -76,6 +77,9 @@ struct COMMAND_LINE {
   bool help = false;
   bool version = false;
   bool completions = false;
+  bool fhir = false;
+  std::string record_path;  // --from FILE
+  bool missing_record_path = false;
   std::string unknown_option;
 };
 
@@ -99,6 +103,16 @@ COMMAND_LINE read_command_line(int argc, char** argv) {
       line.json = true;
     } else if (word == "--result") {
       line.result = true;
+    } else if (word == "--fhir") {
+      line.fhir = true;
+    } else if (word == "--from" || word.starts_with("--from=")) {
+      // The file's name is the next word, or follows "=".
+      if (word != "--from") {
+        line.record_path = word.substr(7);
+      } else if (i + 1 < argc) {
+        line.record_path = argv[++i];
+      }
+      if (line.record_path.empty()) line.missing_record_path = true;
     } else if (word == "--help" || word == "-h") {
       line.help = true;
     } else if (word == "--version") {
@@ -134,9 +148,27 @@ TOOL_OUTPUT keys_answer(const HEADLESS_CALCULATOR& terminal, bool json) {
                                      beeps_text(terminal.services.beep_count)};
 }
 
+// A terminal for keys and the interactive session, with the patient's file
+// open when one is given; an error when it cannot be opened.
+std::string open_terminal(HEADLESS_CALCULATOR& terminal,
+                          const std::string& record_path) {
+  prepare_terminal(terminal);
+  if (record_path.empty()) return {};
+  return open_record_file(terminal, record_path);
+}
+
+TOOL_OUTPUT record_refused(const std::string& error) {
+  return {"", "quelm-calc: " + error + "\n", exit_status::refused};
+}
+
 TOOL_OUTPUT run_keys(std::string_view tokens, bool json,
-                     const std::string& base_url) {
+                     const std::string& base_url,
+                     const std::string& record_path) {
   HEADLESS_CALCULATOR terminal(base_url);
+  if (const std::string error = open_terminal(terminal, record_path);
+      !error.empty()) {
+    return record_refused(error);
+  }
   const std::string error = check_and_run_key_script(terminal, tokens);
   if (!error.empty()) return usage_error(error);
   return keys_answer(terminal, json);
@@ -146,9 +178,13 @@ TOOL_OUTPUT run_keys(std::string_view tokens, bool json,
 // endless one, runs in the same memory. Nothing is printed before the end,
 // so a bad token still leaves nothing but its message, as a script on the
 // command line does.
-TOOL_OUTPUT run_keys_from_standard_input(bool json,
-                                         const std::string& base_url) {
+TOOL_OUTPUT run_keys_from_standard_input(bool json, const std::string& base_url,
+                                         const std::string& record_path) {
   HEADLESS_CALCULATOR terminal(base_url);
+  if (const std::string error = open_terminal(terminal, record_path);
+      !error.empty()) {
+    return record_refused(error);
+  }
   const auto run = [&terminal](const EVENT& event) {
     // Once the window has closed (EXIT) the tokens are only checked.
     if (!terminal.services.closed) send_event(terminal, event);
@@ -195,6 +231,13 @@ TOOL_OUTPUT run_command(const COMMAND_LINE& line, const std::string& base_url) {
     return usage_error("unknown option " + quoted(line.unknown_option) +
                        "; quelm-calc --help lists them");
   }
+  if (line.missing_record_path) {
+    return usage_error("--from needs a file: --from FILE");
+  }
+  if (line.fhir && (line.words.empty() || line.words.front() == "list")) {
+    return usage_error(
+        "--fhir belongs to a calculation: quelm-calc SLUG VALUE... --fhir");
+  }
   const std::vector<std::string>& words = line.words;
   const std::string command = words.empty() ? "" : words.front();
   if (line.result &&
@@ -215,21 +258,26 @@ TOOL_OUTPUT run_command(const COMMAND_LINE& line, const std::string& base_url) {
           "keys needs tokens, or - to read them from standard input");
     }
     if (words.size() == 2 && words[1] == "-") {
-      return run_keys_from_standard_input(line.json, base_url);
+      return run_keys_from_standard_input(line.json, base_url,
+                                          line.record_path);
     }
     std::string tokens;
     for (std::size_t i = 1; i < words.size(); ++i) tokens += words[i] + " ";
-    return run_keys(tokens, line.json, base_url);
+    if (line.fhir) return usage_error("--fhir belongs to a calculation");
+    return run_keys(tokens, line.json, base_url, line.record_path);
   }
-  if (words.empty()) return run_keys_from_standard_input(line.json, base_url);
-  if (line.json && line.result) {
-    return usage_error("--json and --result exclude each other");
+  if (words.empty()) {
+    return run_keys_from_standard_input(line.json, base_url, line.record_path);
+  }
+  if (int(line.json) + int(line.result) + int(line.fhir) > 1) {
+    return usage_error("--json, --result and --fhir exclude each other");
   }
   const CALCULATION_OUTPUT output = line.json     ? CALCULATION_OUTPUT::json
                                     : line.result ? CALCULATION_OUTPUT::result
+                                    : line.fhir   ? CALCULATION_OUTPUT::fhir
                                                   : CALCULATION_OUTPUT::log;
   return run_calculation(command, {words.begin() + 1, words.end()}, output,
-                         base_url);
+                         base_url, line.record_path);
 }
 
 }  // namespace
@@ -254,6 +302,11 @@ int run_program(int argc, char** argv) {
     // one-shot run needs no locale: it stays in the C locale.
     std::setlocale(LC_ALL, "");
     HEADLESS_CALCULATOR terminal(base_url);
+    if (const std::string error = open_terminal(terminal, line.record_path);
+        !error.empty()) {
+      write_all(STDERR_FILENO, "quelm-calc: " + error + "\n");
+      return exit_status::refused;
+    }
     return run_interactive(terminal);
   }
 

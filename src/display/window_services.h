@@ -47,4 +47,12 @@ class WINDOW_SERVICES {
   virtual void select_whole_log() = 0;
   // Selects the whole input line (after Copy Result Only).
   virtual void select_whole_input_line() = 0;
+  // Lets the user choose a FHIR file of a patient's data; the platform hands
+  // its text to the window (open_patient_data) when one is chosen, and
+  // nothing when none is.
+  virtual void choose_patient_file() = 0;
+  // The time now in UTC as FHIR writes a date and time:
+  // "2026-12-18T10:15:00Z". The system's clock unless a platform says
+  // otherwise.
+  virtual std::string now_utc();
 };

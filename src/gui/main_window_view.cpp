@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -16,6 +18,7 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -30,6 +33,7 @@
 #include "gui/menu_keys.h"
 #include "gui/qt_text.h"
 #include "input/keyboard_map.h"
+#include "record/patient_data.h"
 #include "resources/dialog_template.h"
 #include "resources/menus.h"
 
@@ -82,6 +86,9 @@ MAIN_WINDOW_VIEW::MAIN_WINDOW_VIEW(std::string base_url, URL_OPENER open_url)
                       : SCAN_CODES::unknown) {
   const DIALOG_TEMPLATE& dialog = main_window_template();
   setWindowTitle(qt_text(dialog.caption));
+  application_.main_window.set_program_name(
+      std::string(QUELM_MEDICAL_CALCULATOR_APPLICATION::product_title) + " " +
+      QCoreApplication::applicationVersion().toStdString());
 
   // The template's size is the client area; the menu bar stands above it,
   // outside that area.
@@ -350,6 +357,37 @@ bool MAIN_WINDOW_VIEW::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return true;
+}
+
+void MAIN_WINDOW_VIEW::choose_patient_file() {
+  // After the snapshot that asked for it is drawn, so that the dialog's
+  // own events run outside it.
+  QTimer::singleShot(0, this, [this] {
+    const QString path = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Open Patient Data (FHIR)"), QString(),
+        QStringLiteral("FHIR JSON files (*.json);;All files (*)"));
+    if (!path.isEmpty()) open_patient_file(path);
+  });
+}
+
+void MAIN_WINDOW_VIEW::open_patient_file(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    const std::string message =
+        "The patient data was not opened: " + path.toStdString() +
+        " cannot be read (" + file.errorString().toStdString() + ").";
+    perform([this, message] {
+      application_.main_window.services().show_message(message);
+    });
+    return;
+  }
+  // One byte more than the core reads, so that it can tell a file too
+  // large without the whole file in memory.
+  const QByteArray bytes =
+      file.read(static_cast<qint64>(largest_record_file) + 1);
+  perform([this, text = bytes.toStdString()] {
+    application_.main_window.open_patient_data(text);
+  });
 }
 
 void MAIN_WINDOW_VIEW::allow_close() {

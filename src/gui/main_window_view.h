@@ -50,6 +50,12 @@ class MAIN_WINDOW_VIEW : public QDialog {
   // EXIT asked to close: only now does the window accept closing.
   void allow_close();
 
+  // FILE > Open Patient Data (FHIR)...: a file dialog, then the file chosen
+  // is read (open_patient_file). The file is read here and handed to the
+  // core as text; it is never written.
+  void choose_patient_file();
+  void open_patient_file(const QString& path);
+
   const QUELM_MEDICAL_CALCULATOR_APPLICATION& application() const {
     return application_;
   }

@@ -63,6 +63,9 @@ void QT_PLATFORM::carry_out(const PLATFORM_REQUEST& request) {
     case REQUEST::select_whole_input_line:
       view_.input_line_widget()->selectAll();
       break;
+    case REQUEST::choose_patient_file:
+      view_.choose_patient_file();
+      break;
   }
 }
 

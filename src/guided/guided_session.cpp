@@ -5,6 +5,7 @@
 // served from its row of the mode table, looked up once when it starts.
 #include "guided/guided_session.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <optional>
@@ -296,6 +297,8 @@ std::string GUIDED_SESSION::broken_invariant() const {
 void GUIDED_SESSION::abandon() {
   row_ = nullptr;
   entries_.clear();
+  proposals_.clear();
+  taken_from_record_.clear();
   step_ = idle_step;
   check();
 }
@@ -304,7 +307,11 @@ GUIDED_OUTCOME GUIDED_SESSION::start(const MODE_ROW& row, GUIDED_VIEW view) {
   if (row.family == MODE_FAMILY::one_shot || row.prompts.empty()) return {};
   row_ = &row;
   step_ = row.prompts.front().step_code;
+  // A result handed back is the last finished calculation's, never one
+  // from before a calculation that waits.
+  finished_ = {};
   entries_.assign(row.prompts.size(), std::string());
+  find_proposals(row);
   if (row.family == MODE_FAMILY::molecular_weight) {
     view.log.set_text(std::string(fixed_text::mode_prefix_text) +
                       title_of(row) + std::string(report_line_break) +
@@ -317,7 +324,7 @@ GUIDED_OUTCOME GUIDED_SESSION::start(const MODE_ROW& row, GUIDED_VIEW view) {
     view.output_log.select_prompt_line(view.log, 1);
   }
   check();
-  return next_prompt(view);
+  return waiting_prompt(view);
 }
 
 GUIDED_OUTCOME GUIDED_SESSION::enter(const std::string& line,
@@ -359,6 +366,12 @@ GUIDED_OUTCOME GUIDED_SESSION::prompted_step(const std::string& line,
     shown = std::string(chosen->label);
   }
   entries_[static_cast<std::size_t>(*index)] = trimmed(line);
+  // The entry came from the record when it is the value proposed.
+  const auto& proposal = proposals_[static_cast<std::size_t>(*index)];
+  taken_from_record_[static_cast<std::size_t>(*index)] =
+      proposal && proposal->refusal.empty() && proposal->entry == trimmed(line)
+          ? proposal
+          : std::nullopt;
   if (last) {
     // The input list with its values gives way to the report.
     return finish(row, report_header(row), view);
@@ -369,7 +382,7 @@ GUIDED_OUTCOME GUIDED_SESSION::prompted_step(const std::string& line,
       row.list_line(n) + std::string(fixed_text::equals_text) + shown);
   view.output_log.select_prompt_line(view.log, n + 1);
   check();
-  return next_prompt(view);
+  return waiting_prompt(view);
 }
 
 GUIDED_OUTCOME GUIDED_SESSION::molecular_weight_step(const std::string& line,
@@ -419,10 +432,24 @@ GUIDED_OUTCOME GUIDED_SESSION::finish(const MODE_ROW& row,
                                              : std::vector<std::string>{};
   const FORMULA_OUTCOME outcome = formula_dispatch(row, record_);
   const FORMULA_CONTEXT& context = outcome.context;
+  const std::vector<std::string> from_record = record_lines(row);
+  FINISHED_CALCULATION finished;
+  finished.row = &row;
+  for (const auto& taken : taken_from_record_) {
+    finished.sources.push_back(taken ? taken->source : std::string());
+    if (taken && taken->reference.starts_with("Observation/") &&
+        std::find(finished.derived_from.begin(), finished.derived_from.end(),
+                  taken->reference) == finished.derived_from.end()) {
+      finished.derived_from.push_back(taken->reference);
+    }
+  }
+  if (patient_data_) finished.subject = patient_data_->patient;
   // The one place where a calculation ends.
   row_ = nullptr;
   step_ = idle_step;
   entries_.clear();
+  proposals_.clear();
+  taken_from_record_.clear();
   const std::string no_result =
       no_result_reason(row, outcome, record_, entries_named_text);
   // A result that no kidney gives, then the formula's cautions and notes,
@@ -462,7 +489,18 @@ GUIDED_OUTCOME GUIDED_SESSION::finish(const MODE_ROW& row,
   }
   append_notes(log, notes);
   insert_report_entries(log, entries);
-  append_method(log, context.method.empty() ? row.method : context.method);
+  insert_report_entries(log, from_record);
+  const std::string_view method =
+      context.method.empty() ? row.method : context.method;
+  append_method(log, method);
+  if (no_result.empty()) {
+    finished.result_text = record_.result_text;
+    finished.method = std::string(method);
+    finished.cautions = report_cautions_;
+    finished_ = std::move(finished);
+  } else {
+    finished_ = {};
+  }
   log.insert_lines(caution_line_index, logical_lines(cautions, "CAUTION: "),
                    coloured(caution_colour));
   check();
@@ -515,6 +553,9 @@ void GUIDED_SESSION::restore(const SAVED& state) {
   entries_ = state.entries;
   report_cautions_ = state.report_cautions;
   report_note_count_ = state.report_note_count;
+  proposals_ = state.proposals;
+  taken_from_record_ = state.taken_from_record;
+  finished_ = state.finished;
   check();
 }
 
@@ -556,4 +597,108 @@ GUIDED_OUTCOME GUIDED_SESSION::back(GUIDED_VIEW view, KEY_PRESS press) {
   outcome.ends_chain = row.back_clears_operator;
   check();
   return outcome;
+}
+
+std::vector<std::string> GUIDED_SESSION::record_lines(
+    const MODE_ROW& row) const {
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < taken_from_record_.size(); ++i) {
+    const auto& taken = taken_from_record_[i];
+    if (!taken) continue;
+    const PROMPT& prompt = row.prompts[i];
+    std::string line = "From the record : ";
+    line += prompt.quantity.empty() ? prompt.text : prompt.quantity;
+    line += " = " + taken->source;
+    if (!taken->code.empty()) line += " (LOINC " + taken->code + ")";
+    lines.push_back(line + " ");
+  }
+  return lines;
+}
+
+void GUIDED_SESSION::find_proposals(const MODE_ROW& row) {
+  proposals_.assign(row.prompts.size(), std::nullopt);
+  taken_from_record_.assign(row.prompts.size(), std::nullopt);
+  if (!patient_data_) return;
+  // A height in feet and inches is two entries that no one result fills.
+  const bool feet_and_inches =
+      std::any_of(row.prompts.begin(), row.prompts.end(),
+                  [](const PROMPT& prompt) { return prompt.unit == "feet"; });
+  // The age is reckoned to the latest date of the other values proposed, so
+  // that it is the patient's age when they were measured.
+  std::string latest;
+  for (std::size_t i = 0; i < row.prompts.size(); ++i) {
+    const PROMPT& prompt = row.prompts[i];
+    if (prompt.quantity == "Age") continue;
+    if (feet_and_inches && prompt.quantity == "Height") continue;
+    proposals_[i] =
+        record_proposal(*patient_data_, prompt.quantity, prompt.unit, {});
+    if (proposals_[i] && proposals_[i]->refusal.empty() &&
+        proposals_[i]->date > latest) {
+      latest = proposals_[i]->date;
+    }
+  }
+  for (std::size_t i = 0; i < row.prompts.size(); ++i) {
+    const PROMPT& prompt = row.prompts[i];
+    if (prompt.quantity != "Age") continue;
+    proposals_[i] =
+        record_proposal(*patient_data_, prompt.quantity, prompt.unit, latest);
+  }
+}
+
+GUIDED_OUTCOME GUIDED_SESSION::waiting_prompt(GUIDED_VIEW view) {
+  GUIDED_OUTCOME outcome = next_prompt(view);
+  const auto index =
+      row_ != nullptr ? row_->prompt_of_step(step_) : std::optional<int>();
+  if (!index || row_->family != MODE_FAMILY::prompted ||
+      static_cast<std::size_t>(*index) >= proposals_.size() ||
+      !proposals_[static_cast<std::size_t>(*index)]) {
+    return outcome;
+  }
+  const RECORD_PROPOSAL& proposal =
+      *proposals_[static_cast<std::size_t>(*index)];
+  const int n = *index + 1;
+  view.output_log.write_prompt_value(
+      view.log, n,
+      row_->list_line(n) +
+          (proposal.refusal.empty()
+               ? std::string(fixed_text::from_record_text) + proposal.source
+               : std::string(fixed_text::not_from_record_text) +
+                     proposal.refusal));
+  view.output_log.select_prompt_line(view.log, n);
+  outcome.announcement = highlighted_line(view.log);
+  if (proposal.refusal.empty()) {
+    outcome.line = LINE_AFTER::propose;
+    outcome.result = proposal.entry;
+  }
+  return outcome;
+}
+
+const RECORD_PROPOSAL* GUIDED_SESSION::waiting_proposal() const {
+  if (row_ == nullptr) return nullptr;
+  const auto index = row_->prompt_of_step(step_);
+  if (!index || static_cast<std::size_t>(*index) >= proposals_.size()) {
+    return nullptr;
+  }
+  const auto& proposal = proposals_[static_cast<std::size_t>(*index)];
+  return proposal ? &*proposal : nullptr;
+}
+
+void GUIDED_SESSION::open_patient_data(PATIENT_DATA data) {
+  patient_data_ = std::move(data);
+  if (row_ != nullptr) find_proposals(*row_);
+}
+
+void GUIDED_SESSION::close_patient_data() {
+  patient_data_.reset();
+  for (auto& proposal : proposals_) proposal.reset();
+}
+
+GUIDED_OUTCOME GUIDED_SESSION::prompt_again(GUIDED_VIEW view) {
+  if (row_ == nullptr || row_->family != MODE_FAMILY::prompted) return {};
+  const auto index = row_->prompt_of_step(step_);
+  if (!index) return {};
+  const int n = *index + 1;
+  view.output_log.write_prompt_value(view.log, n, row_->list_line(n));
+  view.output_log.select_prompt_line(view.log, n);
+  return waiting_prompt(view);
 }

@@ -7,6 +7,7 @@
 // touches the arithmetic: the window's handlers sequence those.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "display/window_services.h"
 #include "guided/output_log.h"
 #include "model/calculation_record.h"
+#include "record/patient_data.h"
 
 struct MODE_ROW;
 struct PROMPT;
@@ -27,8 +29,9 @@ inline constexpr int idle_step = 1;
 inline constexpr int idle_mode = 1;
 
 // What the window does with the input line after a guided event: keep it,
-// empty it, show a result, or put an entry back for editing (BACK).
-enum class LINE_AFTER { keep, clear, result, edit };
+// empty it, show a result, put an entry back for editing (BACK), or show a
+// value the patient's record proposes (ENTER takes it, typing replaces it).
+enum class LINE_AFTER { keep, clear, result, edit, propose };
 
 // Whether a key press is the first of a key held down or one of its
 // automatic repeats.
@@ -63,6 +66,20 @@ bool report_lists_entries_from_prompts(const MODE_ROW& row);
 std::vector<std::string> report_entries(const MODE_ROW& row,
                                         const CALCULATION_RECORD& record);
 
+// The last finished calculation, as it is handed back to a record: its row,
+// its result, method and cautions, and where each entry came from.
+struct FINISHED_CALCULATION {
+  const MODE_ROW* row = nullptr;
+  std::string result_text;
+  std::string method;
+  std::vector<std::string> cautions;  // Cautions, then notes.
+  // By prompt: the record's source of the entry ("Observation/cr-2,
+  // 2026-12-01, 1.2 mg/dL"), or empty for a value typed.
+  std::vector<std::string> sources;
+  std::vector<std::string> derived_from;  // "Observation/cr-2", ...
+  std::string subject;                    // "Patient/p1", or empty.
+};
+
 class GUIDED_SESSION {
  public:
   GUIDED_SESSION() = default;
@@ -78,10 +95,20 @@ class GUIDED_SESSION {
     std::vector<std::string> entries;
     std::vector<std::string> report_cautions;
     std::size_t report_note_count;
+    std::vector<std::optional<RECORD_PROPOSAL>> proposals;
+    std::vector<std::optional<RECORD_PROPOSAL>> taken_from_record;
+    FINISHED_CALCULATION finished;
   };
   SAVED saved() const {
-    return {
-        row_, step_, record_, entries_, report_cautions_, report_note_count_};
+    return {row_,
+            step_,
+            record_,
+            entries_,
+            report_cautions_,
+            report_note_count_,
+            proposals_,
+            taken_from_record_,
+            finished_};
   }
   void restore(const SAVED& state);
 
@@ -119,6 +146,24 @@ class GUIDED_SESSION {
   // Drops a pending calculation. The record and the last cautions stay.
   void abandon();
 
+  // A patient's data, read from a file: from now on each prompt whose value
+  // it holds proposes that value, and says where it came from. A waiting
+  // calculation proposes from its next prompt on. Closing forgets it.
+  void open_patient_data(PATIENT_DATA data);
+  void close_patient_data();
+  const std::optional<PATIENT_DATA>& patient_data() const {
+    return patient_data_;
+  }
+  // The waiting prompt again, with the record's value proposed if the
+  // record holds one (after the data was opened), or without it (after it
+  // was closed).
+  GUIDED_OUTCOME prompt_again(GUIDED_VIEW view);
+  // What the record holds for the prompt that waits: a value proposed, or
+  // the reason it is not; null when the record holds nothing for it.
+  const RECORD_PROPOSAL* waiting_proposal() const;
+  // The last calculation that finished with a result; no row before one.
+  const FINISHED_CALCULATION& finished() const { return finished_; }
+
   // What is wrong with the state, or empty when it holds: a waiting
   // calculation waits on one of its own prompts, and nothing waits at the
   // idle step.
@@ -139,6 +184,15 @@ class GUIDED_SESSION {
   // Returns whether it was stored.
   bool take_entry(const PROMPT& prompt, double value, double stored,
                   GUIDED_VIEW view);
+  // The prompt that waits, on an empty line or with the record's value
+  // proposed, and its line saying where the value came from.
+  GUIDED_OUTCOME waiting_prompt(GUIDED_VIEW view);
+  // What the record proposes for each prompt of a calculation that starts.
+  void find_proposals(const MODE_ROW& row);
+  // The report's lines for the entries that came from the record: "From the
+  // record : Serum creatinine = Observation/cr-2, 2026-12-01, 1.2 mg/dL
+  // (LOINC 2160-0) ".
+  std::vector<std::string> record_lines(const MODE_ROW& row) const;
   void check() const;
 
   const MODE_ROW* row_ = nullptr;  // The waiting calculation's row.
@@ -149,4 +203,10 @@ class GUIDED_SESSION {
   std::vector<std::string> entries_;
   std::vector<std::string> report_cautions_;
   std::size_t report_note_count_ = 0;
+  std::optional<PATIENT_DATA> patient_data_;
+  // By prompt index of the waiting calculation: the record's proposal, and
+  // the proposal each entry took, if it took the proposed value.
+  std::vector<std::optional<RECORD_PROPOSAL>> proposals_;
+  std::vector<std::optional<RECORD_PROPOSAL>> taken_from_record_;
+  FINISHED_CALCULATION finished_;
 };

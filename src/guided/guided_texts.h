@@ -41,4 +41,9 @@ inline constexpr std::string_view too_close_to_zero_text =
     " is not possible: no measurement is this close to 0 without being 0.";
 inline constexpr std::string_view negative_conversion_text =
     " cannot be converted: the value must not be negative.";
+// After a prompt whose value the patient's record proposes, and after one
+// whose record value cannot be proposed, before the reason.
+inline constexpr std::string_view from_record_text = " - from the record: ";
+inline constexpr std::string_view not_from_record_text =
+    " - not from the record: ";
 }  // namespace fixed_text

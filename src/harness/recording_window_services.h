@@ -62,6 +62,9 @@ class RECORDING_WINDOW_SERVICES : public WINDOW_SERVICES {
   int whole_log_selections = 0;
   int whole_input_line_selections = 0;
   bool closed = false;
+  int patient_file_choices = 0;
+  // What now_utc() answers when set; the system's clock otherwise.
+  std::string fixed_now;
 
   void show_message(std::string_view text) override { messages.add(text); }
   void focus_input_line() override { ++input_line_focus_count; }
@@ -75,6 +78,10 @@ class RECORDING_WINDOW_SERVICES : public WINDOW_SERVICES {
     if (!reason.empty()) beep_reasons.add(reason);
   }
   void close_window() override { closed = true; }
+  void choose_patient_file() override { ++patient_file_choices; }
+  std::string now_utc() override {
+    return fixed_now.empty() ? WINDOW_SERVICES::now_utc() : fixed_now;
+  }
   void set_clipboard(const CLIPBOARD_CONTENT& content) override {
     clipboard = content;
     ++copy_count;

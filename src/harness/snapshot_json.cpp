@@ -72,6 +72,8 @@ std::string_view request_name(REQUEST kind) {
       return "select_whole_log";
     case REQUEST::select_whole_input_line:
       return "select_whole_input_line";
+    case REQUEST::choose_patient_file:
+      return "choose_patient_file";
   }
   return "";
 }

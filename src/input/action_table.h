@@ -50,6 +50,11 @@ enum class ACTION {
   about,
   donation,
   exit,
+  // FILE > Open Patient Data (FHIR)..., Close Patient Data; EDIT > Copy
+  // Result as FHIR.
+  open_patient_data,
+  close_patient_data,
+  copy_result_as_fhir,
   // Ctrl+Z: brings back the log, the input line and the calculation that
   // the last erasing command (RESET, a new calculation, ENTER after a
   // result) replaced; a second undo brings back what the first replaced.
@@ -99,9 +104,12 @@ namespace command_id {
 inline constexpr int donation = 32771;
 inline constexpr int exit = 32772;
 inline constexpr int about = 32773;
+inline constexpr int open_patient_data = 32774;
+inline constexpr int close_patient_data = 32775;
 inline constexpr int copy_all = 32820;
 inline constexpr int copy_selected_area = 32821;
 inline constexpr int copy_result_only = 32900;
+inline constexpr int copy_result_as_fhir = 32901;
 }  // namespace command_id
 
 // Whether the platform's default dialog handling follows a key or a typed
@@ -188,6 +196,21 @@ inline constexpr std::array<ACTION_ROW, action_count> action_table = {{
     {about, command_id::about, "", {{{"about"}}}, {}},
     {donation, command_id::donation, "", {{{"donation"}}}, {}},
     {exit, command_id::exit, "", {{{"exit"}}}, {}},
+    {open_patient_data,
+     command_id::open_patient_data,
+     "",
+     {{{"open-record"}}},
+     {}},
+    {close_patient_data,
+     command_id::close_patient_data,
+     "",
+     {{{"close-record"}}},
+     {}},
+    {copy_result_as_fhir,
+     command_id::copy_result_as_fhir,
+     "",
+     {{{"copy-fhir"}}},
+     {}},
     {undo, 0, "", {{{"undo", key::z}}}, {}, no_default_handling},
 }};
 }  // namespace action_rows

@@ -252,3 +252,9 @@ void INPUT_ENTRY::edit(std::string text) {
   line_ = std::move(text);
   typed_in();
 }
+
+void INPUT_ENTRY::propose(std::string text) {
+  line_ = std::move(text);
+  typed_in();
+  clear_on_digit_ = true;
+}

@@ -97,6 +97,9 @@ class INPUT_ENTRY {
   // A guided entry put back in the line by BACK: a number being typed, ready
   // to edit or to take again.
   void edit(std::string text);
+  // A value proposed for a guided entry (from the patient's record): ENTER
+  // takes it, and the first digit or point typed replaces it.
+  void propose(std::string text);
 
   // What is wrong with the state, or empty when it holds: the line fits and
   // holds printable ASCII only (it is a number, a result or empty).

@@ -100,11 +100,16 @@ void choose_mnemonics(std::vector<MENU_ITEM>& items, std::string taken) {
 
 const std::vector<MENU_ITEM>& main_menu() {
   static const std::vector<MENU_ITEM> menu = with_mnemonics({
-      popup("FILE", {command("DONATION", command_id::donation),
-                     command("EXIT", command_id::exit)}),
+      popup("FILE",
+            {command("Open Patient Data (FHIR)...",
+                     command_id::open_patient_data),
+             command("Close Patient Data", command_id::close_patient_data),
+             separator(), command("DONATION", command_id::donation),
+             command("EXIT", command_id::exit)}),
       popup("EDIT",
             {command("Copy All", command_id::copy_all),
              command("Copy Result Only", command_id::copy_result_only),
+             command("Copy Result as FHIR", command_id::copy_result_as_fhir),
              command("Copy Selected Area", command_id::copy_selected_area)}),
       popup("MODE", mode_items()),
       popup("UNIT", section_items(MENU_SECTION::unit, true)),

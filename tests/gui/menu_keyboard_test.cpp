@@ -113,7 +113,8 @@ void MENU_KEYBOARD_TEST::keys_open_the_menus_data() {
   QTest::addColumn<int>("modifiers");
   QTest::addColumn<QString>("first_item");
   QTest::newRow("F10 opens the menu bar at FILE")
-      << int(Qt::Key_F10) << int(Qt::NoModifier) << u"&DONATION"_s;
+      << int(Qt::Key_F10) << int(Qt::NoModifier)
+      << u"&Open Patient Data (FHIR)..."_s;
   QTest::newRow("Alt+E opens EDIT")
       << int(Qt::Key_E) << int(Qt::AltModifier) << u"&Copy All"_s;
   QTest::newRow("Alt+I opens INFORMATION")

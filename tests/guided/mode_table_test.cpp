@@ -240,8 +240,8 @@ TEST(menus, calculation_popups_stand_in_their_order) {
   ASSERT_EQ(bar.size(), 5u);
   EXPECT_EQ(bar[0].text + bar[1].text + bar[2].text + bar[3].text + bar[4].text,
             "FILEEDITMODEUNITINFORMATION");
-  EXPECT_EQ(outline(bar[0]), "32771|32772|");
-  EXPECT_EQ(outline(bar[1]), "32820|32900|32821|");
+  EXPECT_EQ(outline(bar[0]), "32774|32775|-|32771|32772|");
+  EXPECT_EQ(outline(bar[1]), "32820|32900|32901|32821|");
   EXPECT_EQ(
       outline(bar[2]),
       "Allowable Blood Loss (ABL)[32917|]"

@@ -18,6 +18,7 @@ LAYERS = [
     ["model"],
     ["display"],
     ["formulas", "keypad"],
+    ["record"],
     ["guided"],
     ["input"],
     ["app"],
