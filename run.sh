@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev qt6-qpa-plugins libreadline-dev fonts-liberation googletest libgtest-dev)
+packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev qt6-qpa-plugins libreadline-dev nlohmann-json3-dev fonts-liberation googletest libgtest-dev)
 scripts/ensure_packages.sh "${packages[@]}"
 
 cmake --preset default >/dev/null

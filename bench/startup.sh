@@ -10,7 +10,9 @@
 #     /bin/true: wall time of a whole run.
 # Rounds alternate the programs, so that a change in the machine's load falls
 # on both sides alike. Runs its own X server (Xvfb on :77) without a window
-# manager. Prints the medians, the ratios, the targets and the machine's load.
+# manager, and without the reset after each last client, which the next
+# program's connection could meet ("no X display"). Prints the medians, the
+# ratios, the targets and the machine's load.
 #
 #   bench/startup.sh [BUILD_DIR] [ROUNDS]
 # BUILD_DIR is a build with -DQUELM_BUILD_BENCHMARKS=ON and the window
@@ -31,7 +33,7 @@ for program in "$window" "$floor" "$timer" "$calc"; do
 done
 
 display=:77
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
 results=$(mktemp -d)
 trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$results"' EXIT
@@ -77,9 +79,9 @@ calc_us=$(median "$results/calc" 1); true_us=$(median "$results/true" 1)
 verdict() { awk -v ok="$1" 'BEGIN {print (ok ? "met" : "MISSED")}'; }
 echo "rounds: $rounds (quelm-calc and /bin/true: median of $calc_runs runs each round)"
 printf '%-38s %10s %10s %8s  %s\n' measure ours floor ratio target
-printf '%-38s %8.1f ms %7.1f ms %8.2f  <= 1.1 x floor: %s\n' "window mapped after start" \
+printf '%-38s %8.1f ms %7.1f ms %8.2f  <= 1.05 x floor: %s\n' "window mapped after start" \
   "$window_ms" "$floor_ms" "$(awk -v a="$window_ms" -v b="$floor_ms" 'BEGIN {print a/b}')" \
-  "$(verdict "$(awk -v a="$window_ms" -v b="$floor_ms" 'BEGIN {print a <= 1.1*b}')")"
+  "$(verdict "$(awk -v a="$window_ms" -v b="$floor_ms" 'BEGIN {print a <= 1.05*b}')")"
 printf '%-38s %8.1f ms %7.1f ms %8.2f  (where the time goes)\n' "CPU time used until mapped" \
   "$window_cpu" "$floor_cpu" "$(awk -v a="$window_cpu" -v b="$floor_cpu" 'BEGIN {print a/b}')"
 printf '%-38s %11s %10s %8.2f  (a count: the same on a busy machine)\n' "minor page faults until mapped" \

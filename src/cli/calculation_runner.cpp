@@ -283,46 +283,59 @@ TOOL_OUTPUT run_calculation(std::string_view slug,
   // An input the command line does not give takes the value the file
   // proposes, as ENTER alone takes it in the window.
   if (!one_shot) application.on_command(row->menu_130_command);
-  const std::size_t inputs = from_record ? input_count(*row) : values.size();
-  for (std::size_t i = 0; i < inputs; ++i) {
-    if (i < values.size()) {
+  // With a file, every value given overrides the file; fewer values fill,
+  // in order, the inputs that the file holds no value for.
+  const bool all_given = values.size() == input_count(*row);
+  std::vector<std::string> entered;  // Each input's text, as ENTER took it.
+  std::vector<std::string> shown;    // Each as the command line gave it.
+  std::size_t next_value = 0;
+  for (std::size_t i = 0; i < input_count(*row); ++i) {
+    const RECORD_PROPOSAL* proposal = terminal.window.waiting_proposal();
+    const bool from_file = from_record && !all_given && proposal != nullptr &&
+                           proposal->refusal.empty();
+    if (from_file) {
+      entered.push_back(proposal->entry);
+      shown.push_back(proposal->entry);
+    } else if (next_value < values.size()) {
       // A leading "+" is a decimal number's sign on a command line; the
       // input line never holds one.
-      const std::string_view value = ascii_values[i];
-      terminal.window.set_input_line(
-          std::string(value.starts_with('+') ? value.substr(1) : value));
+      const std::string_view value = ascii_values[next_value];
+      entered.emplace_back(value.starts_with('+') ? value.substr(1) : value);
+      shown.push_back(values[next_value]);
+      ++next_value;
     } else {
-      const RECORD_PROPOSAL* proposal = terminal.window.waiting_proposal();
-      if (proposal == nullptr || !proposal->refusal.empty()) {
-        return {"",
-                "quelm-calc: " + record_path + " gives no value for " +
-                    prompt_text(*row, i) +
-                    (proposal != nullptr ? ": " + proposal->refusal
-                                         : ": it holds none") +
-                    "\n",
-                exit_status::refused};
-      }
-      ascii_values.push_back(proposal->entry);
+      return {"",
+              "quelm-calc: " + record_path + " gives no value for " +
+                  prompt_text(*row, i) +
+                  (proposal != nullptr ? ": " + proposal->refusal
+                                       : ": it holds none") +
+                  "; give the values it does not hold after the slug\n",
+              exit_status::refused};
     }
+    terminal.window.set_input_line(entered.back());
     application.on_command(one_shot ? row->menu_130_command
                                     : control_id::enter);
     if (!terminal.services.messages.empty()) {
       // The calculation refused the entry and waits for another, which a
       // command line cannot give.
       const std::string& message = terminal.services.messages.front();
-      TOOL_OUTPUT refusal{
-          "",
-          "quelm-calc: " +
-              quoted(i < values.size() ? values[i] : ascii_values[i]) +
-              " is not an entry of " + prompt_text(*row, i) + ":\n" +
-              terminal_lines(message) + "\n",
-          exit_status::refused};
+      TOOL_OUTPUT refusal{"",
+                          "quelm-calc: " + quoted(shown.back()) +
+                              " is not an entry of " + prompt_text(*row, i) +
+                              ":\n" + terminal_lines(message) + "\n",
+                          exit_status::refused};
       if (output == CALCULATION_OUTPUT::json) {
-        refusal.out = refusal_json(
-            *row, i, i < values.size() ? values[i] : ascii_values[i], message);
+        refusal.out = refusal_json(*row, i, shown.back(), message);
       }
       return refusal;
     }
+  }
+  if (next_value < values.size()) {
+    return usage_error(std::to_string(values.size()) +
+                       (values.size() == 1 ? " value was" : " values were") +
+                       " given, but " + record_path + " left only " +
+                       std::to_string(next_value) + " of the inputs of " +
+                       std::string(row->slug) + " without a value");
   }
 
   TOOL_OUTPUT answer;
@@ -336,7 +349,7 @@ TOOL_OUTPUT run_calculation(std::string_view slug,
       }
       break;
     case CALCULATION_OUTPUT::json:
-      answer = printed(calculation_json(*row, ascii_values, terminal));
+      answer = printed(calculation_json(*row, entered, terminal));
       break;
     case CALCULATION_OUTPUT::log:
       answer =

@@ -144,8 +144,15 @@ std::string completion_words() {
 // and beeps on standard error.
 TOOL_OUTPUT keys_answer(const HEADLESS_CALCULATOR& terminal, bool json) {
   if (json) return printed(window_json(terminal));
-  return {window_text(terminal), messages_text(terminal.services.messages) +
-                                     beeps_text(terminal.services.beep_count)};
+  std::string err = messages_text(terminal.services.messages) +
+                    beeps_text(terminal.services.beep_count);
+  // FILE > Open Patient Data (FHIR)... asks for a file, which a terminal
+  // names on the command line.
+  if (terminal.services.patient_file_choices > 0) {
+    err +=
+        "quelm-calc: open-record asks for a file: give it with --from FILE\n";
+  }
+  return {window_text(terminal), err};
 }
 
 // A terminal for keys and the interactive session, with the patient's file

@@ -5,4 +5,11 @@
 
 #include <QIcon>
 
+class QWidget;
+
 QIcon app_icon();
+
+// Gives the application its icon once the window has painted itself for the
+// first time: the window manager takes a new icon at any time, and decoding
+// the pictures before then would only delay the window.
+void set_app_icon_after_first_paint(QWidget& window);

@@ -8,6 +8,11 @@
 
 namespace {
 
+// The dialog font at its default size: 8 point at 96 dots per inch.
+constexpr double known_points = 8;
+constexpr double known_dots_per_inch = 96;
+constexpr DIALOG_BASE_UNITS arial_8_point{6, 13};
+
 // MulDiv: the exact quotient rounded to nearest.
 int scaled(int dialog_units, int base, int divisor) {
   return static_cast<int>(
@@ -43,4 +48,16 @@ DIALOG_BASE_UNITS dialog_base_units(const QFont& dialog_font,
   const QFontMetricsF exact(dialog_font, device);
   const double height = std::ceil(exact.ascent()) + std::ceil(exact.descent());
   return {(alphabet_width / 26 + 1) / 2, static_cast<int>(height)};
+}
+
+std::optional<DIALOG_BASE_UNITS> known_base_units(const QString& face,
+                                                  double points,
+                                                  double dots_per_inch) {
+  const bool arial_metrics = face == QStringLiteral("Arial") ||
+                             face == QStringLiteral("Liberation Sans");
+  if (!arial_metrics || points != known_points ||
+      dots_per_inch != known_dots_per_inch) {
+    return std::nullopt;
+  }
+  return arial_8_point;
 }

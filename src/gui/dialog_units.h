@@ -8,6 +8,9 @@
 #include <QPaintDevice>
 #include <QRect>
 #include <QSize>
+#include <QString>
+
+#include <optional>
 
 struct DIALOG_BASE_UNITS {
   int horizontal;  // Pixels per four horizontal dialog units.
@@ -30,3 +33,17 @@ struct DIALOG_BASE_UNITS {
 // screen's font DPI), or at the application's default DPI without one.
 DIALOG_BASE_UNITS dialog_base_units(const QFont& dialog_font,
                                     QPaintDevice* device = nullptr);
+
+// Base units known without loading the dialog font, where they are exactly
+// what dialog_base_units measures: Arial, and its metric twin Liberation
+// Sans, at 8 point on a device of 96 dots per inch (11 pixels) have 6 and 13
+// whatever the hinting (the template's 483 x 512 pixels). face is the family
+// that the dialog font's family resolves to, as a font of that family which
+// is drawn anyway shows it (QFontInfo). Any other face, size or DPI (large
+// text as a logical DPI of 144 or 192) has none: its base units are
+// measured. A device pixel ratio (QT_SCALE_FACTOR, or QT_FONT_DPI on X11)
+// scales the whole window and leaves the logical 96 DPI, and these, as they
+// are.
+std::optional<DIALOG_BASE_UNITS> known_base_units(const QString& face,
+                                                  double points,
+                                                  double dots_per_inch);

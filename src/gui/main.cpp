@@ -131,7 +131,6 @@ int main(int argc, char* argv[]) {
   // The desktop entry that the program is installed with.
   QApplication::setDesktopFileName(
       QStringLiteral("org.quelm.MedicalCalculator"));
-  QApplication::setWindowIcon(app_icon());
 
   // The calculator keeps nothing, so the end of a session never waits for
   // it, and it is not restarted with the next session.
@@ -159,6 +158,7 @@ int main(int argc, char* argv[]) {
 
   MAIN_WINDOW_VIEW window(default_base_url(
       QCoreApplication::applicationDirPath().toStdString(), build_info::pages));
+  set_app_icon_after_first_paint(window);
   window.show();
   if (parser.isSet(screenshot)) {
     QCoreApplication::processEvents();

@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
 
 #include "gui/accessibility.h"
 #include "gui/dialog_units.h"
@@ -119,8 +121,17 @@ MAIN_WINDOW_VIEW::MAIN_WINDOW_VIEW(std::string base_url, URL_OPENER open_url)
 
 void MAIN_WINDOW_VIEW::create_controls() {
   const DIALOG_TEMPLATE& dialog = main_window_template();
+  // The dialog font sets the dialog units but draws nothing, so it is loaded
+  // only where its base units are not known. Its face is the buttons' face,
+  // which the window's first paint loads anyway.
+  const QString face =
+      QFontInfo(QFont(window_font(window_fonts.button_tenths), client_area_))
+          .family();
+  const std::optional<DIALOG_BASE_UNITS> known =
+      known_base_units(face, dialog.font_points, client_area_->logicalDpiY());
   const DIALOG_BASE_UNITS units =
-      dialog_base_units(arial(dialog.font_points), client_area_);
+      known ? *known
+            : dialog_base_units(arial(dialog.font_points), client_area_);
   client_area_->setFixedSize(
       units.to_pixels(QSize(dialog.width, dialog.height)));
 

@@ -15,7 +15,7 @@ namespace {
 using nlohmann::ordered_json;
 
 const RESULT_CODE* result_code_of(std::string_view slug) {
-  for (const RESULT_CODE& code : result_codes) {
+  for (const RESULT_CODE& code : all_result_codes) {
     if (std::find(code.slugs.begin(), code.slugs.end(), slug) !=
         code.slugs.end()) {
       return &code;

@@ -72,7 +72,7 @@ const json* member(const json& object, const char* key) {
 
 // The quantity whose codes hold a LOINC code, if any.
 bool asked_code(std::string_view code) {
-  for (const RECORD_QUANTITY& quantity : record_quantities) {
+  for (const RECORD_QUANTITY& quantity : all_record_quantities) {
     if (std::find(quantity.codes.begin(), quantity.codes.end(), code) !=
         quantity.codes.end()) {
       return true;
@@ -82,7 +82,7 @@ bool asked_code(std::string_view code) {
 }
 
 const RECORD_QUANTITY* quantity_of_code(std::string_view code) {
-  for (const RECORD_QUANTITY& quantity : record_quantities) {
+  for (const RECORD_QUANTITY& quantity : all_record_quantities) {
     if (std::find(quantity.codes.begin(), quantity.codes.end(), code) !=
         quantity.codes.end()) {
       return &quantity;
@@ -408,11 +408,11 @@ std::optional<RECORD_PROPOSAL> record_proposal(const PATIENT_DATA& data,
   if (quantity == "Age") return age_proposal(data, unit, age_date);
   if (quantity == "Sex") return sex_proposal(data);
   const auto asked =
-      std::find_if(record_quantities.begin(), record_quantities.end(),
+      std::find_if(all_record_quantities.begin(), all_record_quantities.end(),
                    [quantity](const RECORD_QUANTITY& row) {
                      return row.quantity == quantity;
                    });
-  if (asked == record_quantities.end()) return std::nullopt;
+  if (asked == all_record_quantities.end()) return std::nullopt;
   const RECORD_UNIT* wanted = unit_of(*asked, ucum_of_prompt_unit(unit));
   if (wanted == nullptr) return std::nullopt;
   std::size_t skip = asked->result == RECORD_RESULT::previous ? 1 : 0;

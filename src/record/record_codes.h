@@ -131,39 +131,38 @@ inline constexpr std::array<RECORD_UNIT, 2> fraction_units = {{
 
 }  // namespace record_codes
 
+namespace record_codes {
+using enum RECORD_RESULT;
 // Every quantity the record can fill, by the name its prompts give it.
-inline constexpr auto record_quantities = [] {
-  using namespace record_codes;
-  using enum RECORD_RESULT;
-  return std::array<RECORD_QUANTITY, 22>{{
-      {"Serum creatinine", latest, serum_creatinine, creatinine_units},
-      {"Current serum creatinine", latest, serum_creatinine, creatinine_units},
-      {"Baseline serum creatinine", previous, serum_creatinine,
-       creatinine_units},
-      {"Urine creatinine", latest, urine_creatinine, urine_creatinine_units},
-      {"Serum cystatin C", latest, cystatin_c, mg_per_l},
-      {"Height", latest, body_height, length_units},
-      {"Weight", latest, body_weight, mass_units},
-      {"eGFR", latest, egfr_per_body_surface, egfr_units, true},
-      {"Current eGFR", latest, egfr_per_body_surface, egfr_units, true},
-      {"Previous eGFR", previous, egfr_per_body_surface, egfr_units, true},
-      {"Urine albumin-to-creatinine ratio", latest, albumin_creatinine_ratio,
-       ratio_units},
-      {"Current urine albumin-to-creatinine ratio", latest,
-       albumin_creatinine_ratio, ratio_units},
-      {"Previous urine albumin-to-creatinine ratio", previous,
-       albumin_creatinine_ratio, ratio_units},
-      {"Serum calcium", latest, serum_calcium, calcium_units},
-      {"Serum albumin", latest, serum_albumin, albumin_units},
-      {"Serum sodium", latest, serum_sodium, sodium_units},
-      {"Urine sodium", latest, urine_sodium, sodium_units},
-      {"Serum urea nitrogen", latest, serum_urea_nitrogen, mg_per_dl},
-      {"Serum urea", latest, serum_urea, mmol_per_l},
-      {"Urine urea nitrogen", latest, urine_urea_nitrogen, mg_per_dl},
-      {"Urine urea", latest, urine_urea, mmol_per_l},
-      {"Initial haematocrit", latest, haematocrit, fraction_units},
-  }};
-}();
+inline constexpr std::array<RECORD_QUANTITY, 22> all_record_quantities = {{
+    {"Serum creatinine", latest, serum_creatinine, creatinine_units},
+    {"Current serum creatinine", latest, serum_creatinine, creatinine_units},
+    {"Baseline serum creatinine", previous, serum_creatinine, creatinine_units},
+    {"Urine creatinine", latest, urine_creatinine, urine_creatinine_units},
+    {"Serum cystatin C", latest, cystatin_c, mg_per_l},
+    {"Height", latest, body_height, length_units},
+    {"Weight", latest, body_weight, mass_units},
+    {"eGFR", latest, egfr_per_body_surface, egfr_units, true},
+    {"Current eGFR", latest, egfr_per_body_surface, egfr_units, true},
+    {"Previous eGFR", previous, egfr_per_body_surface, egfr_units, true},
+    {"Urine albumin-to-creatinine ratio", latest, albumin_creatinine_ratio,
+     ratio_units},
+    {"Current urine albumin-to-creatinine ratio", latest,
+     albumin_creatinine_ratio, ratio_units},
+    {"Previous urine albumin-to-creatinine ratio", previous,
+     albumin_creatinine_ratio, ratio_units},
+    {"Serum calcium", latest, serum_calcium, calcium_units},
+    {"Serum albumin", latest, serum_albumin, albumin_units},
+    {"Serum sodium", latest, serum_sodium, sodium_units},
+    {"Urine sodium", latest, urine_sodium, sodium_units},
+    {"Serum urea nitrogen", latest, serum_urea_nitrogen, mg_per_dl},
+    {"Serum urea", latest, serum_urea, mmol_per_l},
+    {"Urine urea nitrogen", latest, urine_urea_nitrogen, mg_per_dl},
+    {"Urine urea", latest, urine_urea, mmol_per_l},
+    {"Initial haematocrit", latest, haematocrit, fraction_units},
+}};
+}  // namespace record_codes
+using record_codes::all_record_quantities;
 
 // The UCUM code of a prompt's unit as the prompts write it ("µmol/L",
 // "pounds"); a unit that is its own code maps to itself.
@@ -310,71 +309,70 @@ inline constexpr SLUGS<7> no_unit = {
     "aki-kdigo-cr-umol"};
 }  // namespace record_codes
 
+namespace record_codes {
+inline constexpr std::string_view indexed = "mL/min/{1.73_m2}";
 // Every calculation's result, once: a test holds it to the mode table.
-inline constexpr auto result_codes = [] {
-  using namespace record_codes;
-  constexpr std::string_view indexed = "mL/min/{1.73_m2}";
-  return std::array<RESULT_CODE, 30>{{
-      {bmi, "39156-5", "Body mass index (BMI) [Ratio]", "kg/m2"},
-      {cockcroft_gault, "35591-7",
-       "Creatinine renal clearance predicted by Cockcroft-Gault formula",
-       "mL/min"},
-      {mdrd_black, "48643-1",
-       "Glomerular filtration rate/1.73 sq M.predicted among blacks by "
-       "Creatinine-based formula (MDRD)",
-       indexed},
-      {mdrd_other, "48642-3",
-       "Glomerular filtration rate/1.73 sq M.predicted among non-blacks by "
-       "Creatinine-based formula (MDRD)",
-       indexed},
-      {ckd_epi_2021, "98979-8",
-       "Glomerular filtration rate/1.73 sq M.predicted by Creatinine-based "
-       "formula (CKD-EPI 2021)",
-       indexed},
-      {ckd_epi_2021_cr_cys, "98980-6",
-       "Glomerular filtration rate/1.73 sq M.predicted by Creatinine and "
-       "Cystatin C-based formula (CKD-EPI 2021)",
-       indexed},
-      {ckd_epi_2009, "62238-1",
-       "Glomerular filtration rate/1.73 sq M.predicted by Creatinine-based "
-       "formula (CKD-EPI)",
-       indexed},
-      {cystatin_c_egfr, "50210-4",
-       "Glomerular filtration rate/1.73 sq M.predicted by Cystatin C-based "
-       "formula",
-       indexed},
-      {schwartz, "50384-7",
-       "Glomerular filtration rate/1.73 sq M.predicted by Creatinine-based "
-       "formula (Schwartz)",
-       indexed},
-      {bsa, "3140-1", "Body surface area Derived from formula", "m2"},
-      {creatinine_to_umol, "14682-9",
-       "Creatinine [Moles/volume] in Serum or Plasma", "umol/L"},
-      {creatinine_to_mg, "2160-0",
-       "Creatinine [Mass/volume] in Serum or Plasma", "mg/dL"},
-      {glucose_to_mmol, "14749-6", "Glucose [Moles/volume] in Serum or Plasma",
-       "mmol/L"},
-      {glucose_to_mg, "2345-7", "Glucose [Mass/volume] in Serum or Plasma",
-       "mg/dL"},
-      {calcium_mg, "46099-8",
-       "Calcium [Mass/volume] corrected for albumin in Serum or Plasma",
-       "mg/dL"},
-      {calcium_mmol, "29265-6",
-       "Calcium [Moles/volume] corrected for albumin in Serum or Plasma",
-       "mmol/L"},
-      {other_egfr, {}, {}, indexed},
-      {gfr_not_indexed, {}, {}, "mL/min"},
-      {kaup, {}, {}, "kg/m2"},
-      {millilitres, {}, {}, "mL"},
-      {percent, {}, {}, "%"},
-      {milligrams, {}, {}, "mg"},
-      {kilograms, {}, {}, "kg"},
-      {pounds, {}, {}, "[lb_av]"},
-      {inches, {}, {}, "[in_i]"},
-      {centimetres, {}, {}, "cm"},
-      {millilitres_per_hour, {}, {}, "mL/h"},
-      {micromoles, {}, {}, "umol/L"},
-      {milligrams_per_decilitre, {}, {}, "mg/dL"},
-      {no_unit, {}, {}, {}},
-  }};
-}();
+inline constexpr std::array<RESULT_CODE, 30> all_result_codes = {{
+    {bmi, "39156-5", "Body mass index (BMI) [Ratio]", "kg/m2"},
+    {cockcroft_gault, "35591-7",
+     "Creatinine renal clearance predicted by Cockcroft-Gault formula",
+     "mL/min"},
+    {mdrd_black, "48643-1",
+     "Glomerular filtration rate/1.73 sq M.predicted among blacks by "
+     "Creatinine-based formula (MDRD)",
+     indexed},
+    {mdrd_other, "48642-3",
+     "Glomerular filtration rate/1.73 sq M.predicted among non-blacks by "
+     "Creatinine-based formula (MDRD)",
+     indexed},
+    {ckd_epi_2021, "98979-8",
+     "Glomerular filtration rate/1.73 sq M.predicted by Creatinine-based "
+     "formula (CKD-EPI 2021)",
+     indexed},
+    {ckd_epi_2021_cr_cys, "98980-6",
+     "Glomerular filtration rate/1.73 sq M.predicted by Creatinine and "
+     "Cystatin C-based formula (CKD-EPI 2021)",
+     indexed},
+    {ckd_epi_2009, "62238-1",
+     "Glomerular filtration rate/1.73 sq M.predicted by Creatinine-based "
+     "formula (CKD-EPI)",
+     indexed},
+    {cystatin_c_egfr, "50210-4",
+     "Glomerular filtration rate/1.73 sq M.predicted by Cystatin C-based "
+     "formula",
+     indexed},
+    {schwartz, "50384-7",
+     "Glomerular filtration rate/1.73 sq M.predicted by Creatinine-based "
+     "formula (Schwartz)",
+     indexed},
+    {bsa, "3140-1", "Body surface area Derived from formula", "m2"},
+    {creatinine_to_umol, "14682-9",
+     "Creatinine [Moles/volume] in Serum or Plasma", "umol/L"},
+    {creatinine_to_mg, "2160-0", "Creatinine [Mass/volume] in Serum or Plasma",
+     "mg/dL"},
+    {glucose_to_mmol, "14749-6", "Glucose [Moles/volume] in Serum or Plasma",
+     "mmol/L"},
+    {glucose_to_mg, "2345-7", "Glucose [Mass/volume] in Serum or Plasma",
+     "mg/dL"},
+    {calcium_mg, "46099-8",
+     "Calcium [Mass/volume] corrected for albumin in Serum or Plasma", "mg/dL"},
+    {calcium_mmol, "29265-6",
+     "Calcium [Moles/volume] corrected for albumin in Serum or Plasma",
+     "mmol/L"},
+    {other_egfr, {}, {}, indexed},
+    {gfr_not_indexed, {}, {}, "mL/min"},
+    {kaup, {}, {}, "kg/m2"},
+    {millilitres, {}, {}, "mL"},
+    {percent, {}, {}, "%"},
+    {milligrams, {}, {}, "mg"},
+    {kilograms, {}, {}, "kg"},
+    {pounds, {}, {}, "[lb_av]"},
+    {inches, {}, {}, "[in_i]"},
+    {centimetres, {}, {}, "cm"},
+    {millilitres_per_hour, {}, {}, "mL/h"},
+    {micromoles, {}, {}, "umol/L"},
+    {milligrams_per_decilitre, {}, {}, "mg/dL"},
+    {no_unit, {}, {}, {}},
+}};
+}  // namespace record_codes
+using record_codes::all_result_codes;

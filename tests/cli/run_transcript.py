@@ -10,7 +10,8 @@ standard input is then a pseudo-terminal). The line "exit N" ends the case
 with its expected exit status. Between cases, blank lines and lines starting
 with "#" are comments. "# requires locale NAME" skips the whole file unless
 that locale exists and uses a decimal comma. Every other case has /dev/null
-as its standard input. Cases run under LC_ALL=C.UTF-8 unless they set it.
+as its standard input. Cases run under LC_ALL=C.UTF-8 unless they set it,
+with $SOURCE the source directory.
 
 Comparison is exact, trailing blanks included, with two allowances: the
 build directory prints as "<build>" (the pages ABOUT and DONATION open live
@@ -131,7 +132,8 @@ def main():
             return SKIPPED
     # Messages of the system (strerror) in English, whatever the caller's
     # locale; a case that wants another locale sets it in its command.
-    env = dict(os.environ, LC_ALL="C.UTF-8")
+    # $SOURCE is the source directory, for the test files a case reads.
+    env = dict(os.environ, LC_ALL="C.UTF-8", SOURCE=source_dir)
     env["PATH"] = os.path.dirname(os.path.abspath(quelm_calc)) + os.pathsep \
         + env.get("PATH", "")
     failures = 0

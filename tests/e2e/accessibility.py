@@ -8,7 +8,9 @@ cautions) while a guided calculation is run through the accessible actions
 registered as every screen reader registers one, it types as a user would
 (xdotool): refusal boxes close with Enter and with Escape, "170", Return,
 "70" are two entries, and results are heard whether the log or the ENTER
-button has the focus.
+button has the focus. Last, a patient's FHIR file opened from FILE: the
+prompt is heard with where its value came from, and ENTER alone finishes
+the calculation.
 
 usage: accessibility.py PROGRAM   (inside a session bus, with a display)
 """
@@ -188,6 +190,7 @@ def main():
               [text for text in announced if text])
         check("input line value", "25", texts["input line"].queryText().getText(0, -1))
         keys_with_a_screen_reader_listening(app, texts, by_name, announced)
+        patient_file_with_a_screen_reader_listening(texts, announced)
     finally:
         program.terminate()
         program.wait(10)
@@ -244,6 +247,53 @@ def keys_with_a_screen_reader_listening(app, texts, by_name, announced):
     check("ENTER focused", True, "focused" in states(enter))
     type_keys("asterisk", "2", "space")
     wait_for("58.443 said with ENTER focused", lambda: announced[-1] == "58.443", 5)
+
+
+def type_text(text):
+    """Types a text with xdotool while the bus is pumped."""
+    typing = subprocess.Popen(["xdotool", "type", "--delay", "40", text])
+    while typing.poll() is None:
+        pump(0.05)
+    pump(0.4)
+
+
+def patient_file_with_a_screen_reader_listening(texts, announced):
+    line = texts["input line"]
+    fixture = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
+                           "record", "fixtures", "patient_bundle.json")
+    # FILE > Open Patient Data (FHIR)...: a file dialog, the path typed in
+    # it, then the message that says what the file holds, closed by Enter.
+    before = shown_windows()
+    type_keys("alt+f", "o")
+    if not wait_for("the file dialog", lambda: shown_windows() > before, 5):
+        return
+    type_text(os.path.normpath(fixture))
+    type_keys("Return")
+    if not wait_for("the message of the opened file",
+                    lambda: shown_windows() > before, 5):
+        return
+    pump(0.5)
+    type_keys("Return")
+    wait_for("the message closed", lambda: shown_windows() == before, 5)
+    # CKD-EPI 2021 from the finder: each prompt is heard with its source.
+    type_keys("ctrl+f")
+    pump(0.8)
+    type_text("ckd-epi 2021 creatinine mg")
+    type_keys("Return")
+    wait_for("the age proposed", lambda: announced and announced[-1].startswith(
+        "1.Age (Years) - from the record: Patient/p1, born 1960-03-15"), 5)
+    check("the age's source heard", True,
+          announced[-1].startswith("1.Age (Years) - from the record: "))
+    type_keys("Return")
+    wait_for("the sex proposed", lambda: announced[-1].startswith(
+        "2.Select Sex (1:Male 2:Female) - from the record: Patient/p1"), 5)
+    type_keys("Return")
+    wait_for("the creatinine proposed", lambda: announced[-1].startswith(
+        "3.Serum Creatinine (mg/dL) - from the record: Observation/cr-new"), 5)
+    type_keys("Return")
+    wait_for("the eGFR from ENTER alone",
+             lambda: line.queryText().getText(0, -1) == "66.6953", 5)
+    check("the eGFR said", True, "66.6953" in announced[-1])
 
 
 main()

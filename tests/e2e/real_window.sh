@@ -209,7 +209,7 @@ sleep 1
 check "Alt+F4 ignored" "alive" "$(kill -0 "$app" 2>/dev/null && echo alive || echo gone)"
 
 # EXIT ends the program at once with status 0.
-menu_bar_item 0; xdotool key Down Down Return         # FILE > EXIT
+menu_bar_item 0; xdotool key Down Down Down Down Return # FILE > EXIT
 status=0
 timeout 10 tail --pid="$app" -f /dev/null || true
 wait "$app" || status=$?

@@ -6,25 +6,41 @@
 #include <QScreen>
 #include <QTest>
 
+#include <optional>
+
 #include "gui/dialog_units.h"
+
+using namespace Qt::StringLiterals;
 
 class DIALOG_UNITS_TEST : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
+  void arial_8_point_has_the_original_base_units_data();
   void arial_8_point_has_the_original_base_units();
+  void base_units_are_known_only_for_arial_metrics_at_96_dpi_data();
+  void base_units_are_known_only_for_arial_metrics_at_96_dpi();
   void converts_positions_and_sizes_each_on_their_own_data();
   void converts_positions_and_sizes_each_on_their_own();
 };
 
+void DIALOG_UNITS_TEST::arial_8_point_has_the_original_base_units_data() {
+  QTest::addColumn<QString>("face");
+  QTest::newRow("Arial") << u"Arial"_s;
+  QTest::newRow("Liberation Sans") << u"Liberation Sans"_s;
+}
+
+// The known base units are the measured ones, under the hinting of the
+// run (a second run has full hinting, which rounds every advance).
 void DIALOG_UNITS_TEST::arial_8_point_has_the_original_base_units() {
   if (QGuiApplication::primaryScreen()->logicalDotsPerInchY() != 96) {
     QSKIP("The base units are known for 96 dots per inch.");
   }
-  QFont dialog_font(QStringLiteral("Arial"));
+  QFETCH(QString, face);
+  QFont dialog_font(face);
   dialog_font.setPointSize(8);
-  if (QFontInfo(dialog_font).family() != QStringLiteral("Liberation Sans") &&
-      QFontInfo(dialog_font).family() != QStringLiteral("Arial")) {
+  const QString shown = QFontInfo(dialog_font).family();
+  if (shown != u"Liberation Sans"_s && shown != u"Arial"_s) {
     QSKIP("Neither Arial nor its metric twin Liberation Sans is installed.");
   }
   const DIALOG_BASE_UNITS units = dialog_base_units(dialog_font);
@@ -32,6 +48,35 @@ void DIALOG_UNITS_TEST::arial_8_point_has_the_original_base_units() {
   // Qt's own height() is 12 here; dialog units round the descent up.
   QCOMPARE(units.vertical, 13);
   QCOMPARE(units.to_pixels(QSize(322, 315)), QSize(483, 512));
+  const std::optional<DIALOG_BASE_UNITS> known = known_base_units(shown, 8, 96);
+  QVERIFY(known.has_value());
+  QCOMPARE(known->horizontal, units.horizontal);
+  QCOMPARE(known->vertical, units.vertical);
+}
+
+void DIALOG_UNITS_TEST::
+    base_units_are_known_only_for_arial_metrics_at_96_dpi_data() {
+  QTest::addColumn<QString>("face");
+  QTest::addColumn<double>("points");
+  QTest::addColumn<double>("dots_per_inch");
+  QTest::addColumn<bool>("known");
+  QTest::newRow("Arial") << u"Arial"_s << 8.0 << 96.0 << true;
+  QTest::newRow("its twin") << u"Liberation Sans"_s << 8.0 << 96.0 << true;
+  // A fallback of other widths, where neither is installed.
+  QTest::newRow("other face") << u"DejaVu Sans"_s << 8.0 << 96.0 << false;
+  // Large text: the font grows, and so do the base units.
+  QTest::newRow("150 %") << u"Liberation Sans"_s << 8.0 << 144.0 << false;
+  QTest::newRow("200 %") << u"Arial"_s << 8.0 << 192.0 << false;
+  QTest::newRow("other size") << u"Arial"_s << 10.0 << 96.0 << false;
+}
+
+void DIALOG_UNITS_TEST::
+    base_units_are_known_only_for_arial_metrics_at_96_dpi() {
+  QFETCH(QString, face);
+  QFETCH(double, points);
+  QFETCH(double, dots_per_inch);
+  QFETCH(bool, known);
+  QCOMPARE(known_base_units(face, points, dots_per_inch).has_value(), known);
 }
 
 void DIALOG_UNITS_TEST::converts_positions_and_sizes_each_on_their_own_data() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window as drawn from the template: size, controls, fonts, caption
-// buttons, start state, tab order, closing and the icon.
+// buttons, start state, tab order, closing and the icon (set once the window
+// has painted).
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -37,6 +38,7 @@ class MAIN_WINDOW_VIEW_TEST : public QObject {
   void close_requests_are_ignored_until_exit();
   void menu_bar_has_the_five_menus();
   void icon_is_drawn_at_every_size();
+  void icon_comes_once_the_window_has_painted();
 
  private:
   std::unique_ptr<MAIN_WINDOW_VIEW> view;
@@ -206,6 +208,20 @@ void MAIN_WINDOW_VIEW_TEST::icon_is_drawn_at_every_size() {
   // The picture was rendered: the body of the calculator is opaque.
   const QImage image = icon.pixmap(QSize(32, 32)).toImage();
   QCOMPARE(image.pixelColor(16, 4).alpha(), 255);
+}
+
+void MAIN_WINDOW_VIEW_TEST::icon_comes_once_the_window_has_painted() {
+  QApplication::setWindowIcon(QIcon());
+  MAIN_WINDOW_VIEW window("https://quelm.invalid/",
+                          [](const QUrl&) { return false; });
+  set_app_icon_after_first_paint(window);
+  // Nothing decoded before the window is shown and painted.
+  QVERIFY(QApplication::windowIcon().isNull());
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QTRY_VERIFY(!QApplication::windowIcon().isNull());
+  QCOMPARE(window.windowIcon().availableSizes(), app_icon().availableSizes());
+  QApplication::setWindowIcon(QIcon());
 }
 
 QTEST_MAIN(MAIN_WINDOW_VIEW_TEST)

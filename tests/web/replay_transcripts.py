@@ -106,6 +106,10 @@ def replayable(case, shim_dir, quelm_calc):
     calls = invocations(case.command, shim_dir)
     if len(calls) != 1 or not calls[0]:
         return None, "not one run of quelm-calc"
+    if any(a in ("--from", "--fhir") or a.startswith("--from=")
+           for a in calls[0]):
+        # A patient's file is opened in the page through its own test.
+        return None, "a patient's file or a FHIR result"
     if calls[0][0] != "keys":
         tokens = typed_calculation(calls[0], quelm_calc)
         if tokens is None:
