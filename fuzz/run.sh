@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the fuzz preset and fuzzes the targets named (default: event and
-# number), one after the other, sharing SECONDS (default 60) equally: one
+# Builds the fuzz preset and fuzzes the targets named (default: event,
+# number and record), one after the other, sharing SECONDS (default 60) equally: one
 # process at a time, since the machine is shared.
 #
 # usage: fuzz/run.sh [SECONDS [TARGET...]]
@@ -15,7 +15,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
-targets=(event number)
+targets=(event number record)
 [ $# -eq 0 ] || targets=("$@")
 per_target=$(( seconds / ${#targets[@]} > 0 ? seconds / ${#targets[@]} : 1 ))
 
@@ -34,6 +34,7 @@ for target in "${targets[@]}"; do
   case $target in
     event) max_len=512 ;;   # One byte per event.
     number) max_len=64 ;;   # Longer numbers add nothing new.
+    record) max_len=8192 ;; # A FHIR file with a patient and a few results.
   esac
   mkdir -p "$work/$target/inputs" "$work/$target/artifacts" "$work/$target/merged"
   # The fuzzer starts from the corpus without its saved crash inputs, which

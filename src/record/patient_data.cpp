@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a FHIR R4 file with nlohmann::json, a JSON library kept by many
 // (never a parser of our own for a file from elsewhere), and proposing its
-// values for the prompts. The file is judged in two passes: the first
-// counts the nesting of objects and arrays without building anything and
-// stops at the limit, the second builds the document.
+// values for the prompts.
 #include "record/patient_data.h"
 
 #include <algorithm>
@@ -19,43 +17,7 @@
 
 namespace {
 
-using nlohmann::json;
-
-// The first pass: how deep the file nests, and where it stops being JSON.
-class NESTING_COUNTER : public nlohmann::json_sax<json> {
- public:
-  bool too_deep = false;
-
-  bool null() override { return true; }
-  bool boolean(bool) override { return true; }
-  bool number_integer(number_integer_t) override { return true; }
-  bool number_unsigned(number_unsigned_t) override { return true; }
-  bool number_float(number_float_t, const string_t&) override { return true; }
-  bool string(string_t&) override { return true; }
-  bool binary(binary_t&) override { return true; }
-  bool start_object(std::size_t) override { return deeper(); }
-  bool key(string_t&) override { return true; }
-  bool end_object() override { return shallower(); }
-  bool start_array(std::size_t) override { return deeper(); }
-  bool end_array() override { return shallower(); }
-  bool parse_error(std::size_t position, const std::string&,
-                   const nlohmann::detail::exception&) override {
-    error_at = position;
-    return false;
-  }
-  std::size_t error_at = 0;
-
- private:
-  bool deeper() {
-    if (++depth_ > deepest_record_nesting) too_deep = true;
-    return !too_deep;
-  }
-  bool shallower() {
-    --depth_;
-    return true;
-  }
-  int depth_ = 0;
-};
+using json = nlohmann::ordered_json;
 
 std::string text_of(const json& object, const char* key) {
   if (!object.is_object()) return {};
@@ -263,7 +225,8 @@ std::string two_patients(const FILE_READING& reading) {
 }
 
 std::string file_refusal(std::string_view text, const json& document) {
-  if (document.is_discarded() || !document.is_object()) {
+  if (document.is_discarded()) return "the file is not JSON";
+  if (!document.is_object()) {
     return "the file is not a FHIR R4 resource in JSON";
   }
   const std::string type = text_of(document, "resourceType");
@@ -287,20 +250,23 @@ RECORD_READ read_patient_data(std::string_view text, std::string today) {
                 std::to_string(largest_record_file / (1024 * 1024)) +
                 " MiB the calculator reads"};
   }
-  NESTING_COUNTER counter;
-  const bool parsed = json::sax_parse(text, &counter);
-  if (counter.too_deep) {
+  // The parser keeps its own stack on the heap, so a deep file cannot
+  // overflow the program's; what nests deeper than a resource does is
+  // dropped as it is read, and the file refused.
+  bool too_deep = false;
+  const json document = json::parse(
+      text,
+      [&too_deep](int depth, nlohmann::json::parse_event_t, json&) {
+        if (depth > deepest_record_nesting) too_deep = true;
+        return !too_deep;
+      },
+      false);
+  if (too_deep) {
     return {{},
             "the file nests deeper than " +
                 std::to_string(deepest_record_nesting) +
                 " levels, more than a FHIR resource does"};
   }
-  if (!parsed) {
-    return {{},
-            "the file is not JSON (it stops being JSON at byte " +
-                std::to_string(counter.error_at) + ")"};
-  }
-  const json document = json::parse(text, nullptr, false);
   if (std::string refusal = file_refusal(text, document); !refusal.empty()) {
     return {{}, refusal};
   }

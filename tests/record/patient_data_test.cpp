@@ -231,12 +231,12 @@ TEST(patient_data, a_file_that_is_not_one_patients_fhir_is_refused_whole) {
   std::string large = bundle;
   large.append(largest_record_file, ' ');
   const CASE cases[] = {
-      {"not json", "the file is not JSON (it stops being JSON at byte 2)"},
-      {"", "the file is not JSON (it stops being JSON at byte 1)"},
+      {"not json", "the file is not JSON"},
+      {"", "the file is not JSON"},
       {"[1, 2]", "the file is not a FHIR R4 resource in JSON"},
       // A number beyond the range of numbers is not read as infinity.
       {R"({"resourceType": "Observation", "valueQuantity": {"value": 1e999}})",
-       "the file is not JSON (it stops being JSON at byte 64)"},
+       "the file is not JSON"},
       {R"({"id": "x"})",
        "the file is not a FHIR R4 resource: it has no resourceType"},
       {R"({"resourceType": "Encounter", "id": "e1"})",
