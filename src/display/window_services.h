@@ -23,6 +23,10 @@ struct CLIPBOARD_CONTENT {
   COPIED_FROM source = COPIED_FROM::output_log;
 };
 
+// A time in seconds since 1970-01-01 UTC as FHIR writes it in UTC:
+// "2026-12-18T10:15:00Z".
+std::string utc_date_time(long long seconds);
+
 class WINDOW_SERVICES {
  public:
   virtual ~WINDOW_SERVICES() = default;

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -110,7 +109,17 @@ std::string value_refusal(const json& quantity_json,
            std::string(ucum_system) + ")";
   }
   observation.unit = code;
-  if (unit_of(quantity, code) != nullptr) return {};
+  if (unit_of(quantity, code) != nullptr) {
+    const std::string_view measures = known_unit(code)->measures;
+    for (const CODE_MEASURE& coded : code_measures) {
+      if (coded.code == observation.code && coded.measures != measures) {
+        return "the code " + observation.code + " is " +
+               std::string(coded.measures) + ", the unit " + code + " " +
+               std::string(measures) + ": the code and the unit disagree";
+      }
+    }
+    return {};
+  }
   const KNOWN_UNIT* known = known_unit(code);
   if (known == nullptr) {
     return "the UCUM unit \"" + code + "\" is not one the calculator knows";
@@ -189,8 +198,11 @@ void read_observation(const json& resource, FILE_READING& reading) {
   observation.code = code.code;
   observation.date = effective_date(resource);
   observation.refusal = code.refusal;
-  if (observation.refusal.empty() && observation.date.size() < 10) {
+  if (observation.refusal.empty() && observation.date.empty()) {
     observation.refusal = "it has no effective date";
+  } else if (observation.refusal.empty() && observation.date.size() < 10) {
+    observation.refusal =
+        "its effective date " + observation.date + " has no day";
   }
   if (observation.refusal.empty()) {
     const json* quantity = member(resource, "valueQuantity");
@@ -250,6 +262,11 @@ RECORD_READ read_patient_data(std::string_view text, std::string today) {
                 std::to_string(largest_record_file / (1024 * 1024)) +
                 " MiB the calculator reads"};
   }
+  // The JSON library ends its input at a NUL byte, which no JSON text holds:
+  // what follows one would go unread.
+  if (text.find('\0') != std::string_view::npos) {
+    return {{}, "the file is not JSON: it holds a NUL byte"};
+  }
   // The parser keeps its own stack on the heap, so a deep file cannot
   // overflow the program's; what nests deeper than a resource does is
   // dropped as it is read, and the file refused.
@@ -303,18 +320,41 @@ RECORD_READ read_patient_data(std::string_view text, std::string today) {
 
 namespace {
 
-// Whole years or months from a birth date to a date, both YYYY-MM-DD.
-std::optional<int> completed_units(std::string_view birth, std::string_view on,
-                                   bool months) {
-  int by = 0, bm = 0, bd = 0, oy = 0, om = 0, od = 0;
-  if (birth.size() != 10 || on.size() < 10 ||
-      std::sscanf(std::string(birth).c_str(), "%4d-%2d-%2d", &by, &bm, &bd) !=
-          3 ||
-      std::sscanf(std::string(on.substr(0, 10)).c_str(), "%4d-%2d-%2d", &oy,
-                  &om, &od) != 3) {
+struct CALENDAR_DATE {
+  int year, month, day;
+};
+
+// A date as FHIR writes one to the day, "1960-03-15", at the start of the
+// text (a date and time has it too); nothing for anything else.
+std::optional<CALENDAR_DATE> calendar_date(std::string_view text) {
+  if (text.size() < 10 || text[4] != '-' || text[7] != '-') {
     return std::nullopt;
   }
-  int total = (oy - by) * 12 + (om - bm) - (od < bd ? 1 : 0);
+  const auto number = [text](std::size_t at, std::size_t digits) {
+    int value = 0;
+    for (std::size_t i = at; i < at + digits; ++i) {
+      if (text[i] < '0' || text[i] > '9') return -1;
+      value = value * 10 + (text[i] - '0');
+    }
+    return value;
+  };
+  const CALENDAR_DATE date{number(0, 4), number(5, 2), number(8, 2)};
+  if (date.year < 0 || date.month < 1 || date.month > 12 || date.day < 1 ||
+      date.day > 31) {
+    return std::nullopt;
+  }
+  return date;
+}
+
+// Whole years or months from a birth date to a date.
+std::optional<int> completed_units(std::string_view birth, std::string_view on,
+                                   bool months) {
+  const auto born = calendar_date(birth);
+  const auto then = calendar_date(on);
+  if (birth.size() != 10 || !born || !then) return std::nullopt;
+  const int total = (then->year - born->year) * 12 +
+                    (then->month - born->month) -
+                    (then->day < born->day ? 1 : 0);
   return months ? total : (total < 0 ? total : total / 12);
 }
 

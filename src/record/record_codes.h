@@ -216,6 +216,27 @@ inline constexpr std::array<KNOWN_UNIT, 28> known_units = {{
     {"kg/m2", "a mass per area"},
 }};
 
+// What the LOINC codes of one analyte in two units measure: a value whose
+// unit measures otherwise is refused, for the code and the unit disagree
+// (which of the two is the slip the file cannot tell). The codes of one
+// measure only need no entry.
+struct CODE_MEASURE {
+  std::string_view code;
+  std::string_view measures;  // As known_units says it.
+};
+inline constexpr std::array<CODE_MEASURE, 9> code_measures = {{
+    {"2160-0", "a mass concentration"},
+    {"14682-9", "a substance concentration"},
+    // Creatinine [Moles/volume] in Serum, Plasma or Blood.
+    {"77140-2", "a substance concentration"},
+    {"2161-8", "a mass concentration"},
+    {"14683-7", "a substance concentration"},
+    {"17861-6", "a mass concentration"},
+    {"2000-8", "a substance concentration"},
+    {"9318-7", "a mass ratio"},
+    {"14959-1", "a mass ratio"},
+}};
+
 // The code and unit of the results of some calculations as they are handed
 // back: a LOINC code where LOINC has one for the result of that equation,
 // else none (the Observation then carries the calculation's title as text

@@ -3,6 +3,7 @@
 
 #include "harness/json_writer.h"
 #include "keypad/input_entry.h"
+#include "record/patient_data.h"
 #include "resources/dialog_template.h"
 #include "resources/menus.h"
 
@@ -83,7 +84,9 @@ std::string interface_json() {
       .key("font_points")
       .integer(dialog.font_points)
       .key("longest_paste")
-      .integer(static_cast<long long>(longest_paste));
+      .integer(static_cast<long long>(longest_paste))
+      .key("largest_record_file")
+      .integer(static_cast<long long>(largest_record_file));
   json.key("fonts")
       .begin_object(JSON_LAYOUT::one_line)
       .key("face")

@@ -46,6 +46,19 @@
         module._free(address);
       }
     };
+    // A file crosses as its bytes, never as a decoded text: the core reads
+    // them as the window reads the file, so that a file that is not UTF-8
+    // is refused as there, not read with its bytes replaced.
+    const with_bytes = (action) => (bytes) => {
+      const address = module._malloc(bytes.length + 1);
+      if (!address) throw new RangeError("no memory for a file of " + bytes.length);
+      try {
+        module.HEAPU8.set(bytes, address);
+        return action(address, bytes.length);
+      } finally {
+        module._free(address);
+      }
+    };
     return {
       module,
       // The events: each returns its snapshot as one JSON text.
@@ -53,6 +66,8 @@
       command: call("quelm_command", "string", ["number"]),
       key: with_text(call("quelm_key", "string", ["number", "number", "number"])),
       paste: with_text(call("quelm_paste", "string", ["number"])),
+      open_patient_data: with_bytes(
+          call("quelm_open_patient_data", "string", ["number", "number"])),
       select_log: with_text(call("quelm_select_log", null, ["number", "number"])),
       calculation_waiting: call("quelm_calculation_waiting", "number", []),
       // For the page's tests.
@@ -338,6 +353,9 @@
         case "close":
           closing = true;
           break;
+        case "choose_patient_file":
+          choose_patient_file();
+          break;
         case "beep":
           // The page has no sound: a refusal that says why (a typed
           // character that is no part of a number) is shown as a message.
@@ -534,6 +552,68 @@
     event.preventDefault();
   }
 
+  // ----- Patient data -------------------------------------------------------
+
+  // A patient's FHIR file, chosen in the browser's file picker (FILE > Open
+  // Patient Data (FHIR)...) or dropped anywhere on the page, is read here and
+  // handed to the core, which judges it and says what it holds or why it
+  // refuses it. The file stays in the browser: nothing is sent or stored,
+  // and the page keeps no copy once the core has it. Only its first
+  // ui.largest_record_file + 1 bytes are read, so that a huge file costs no
+  // more than that and the core refuses it as too large in its own words.
+  function choose_patient_file() {
+    // The picker opens inside the click or key press that chose the menu
+    // item, as a browser requires.
+    $("patient-file").click();
+  }
+
+  async function open_patient_file(file) {
+    if (!file) return;
+    const bytes = new Uint8Array(
+        await file.slice(0, ui.largest_record_file + 1).arrayBuffer());
+    in_core((c) => c.open_patient_data(bytes), true);
+  }
+
+  function file_chosen() {
+    const input = $("patient-file");
+    const file = input.files[0];
+    // The same file chosen again is a new choice.
+    input.value = "";
+    open_patient_file(file).catch(cannot_read_file);
+  }
+
+  function cannot_read_file(error) {
+    messages.push("The patient data was not opened: the browser could not " +
+                  `read the file (${error.message || error}).`);
+    show_next_message();
+  }
+
+  // A drag that carries files may be dropped anywhere; the browser would
+  // otherwise open the file in place of the calculator.
+  function carries_files(event) {
+    return [...(event.dataTransfer?.types || [])].includes("Files");
+  }
+
+  // A file is taken while the calculator runs and no box waits for an
+  // answer.
+  function takes_a_file() {
+    return core && !$("message").open && !$("finder").open;
+  }
+
+  function drag_over(event) {
+    if (!carries_files(event)) return;
+    event.preventDefault();
+    event.dataTransfer.dropEffect = takes_a_file() ? "copy" : "none";
+  }
+
+  function dropped(event) {
+    if (!carries_files(event)) return;
+    event.preventDefault();
+    if (!takes_a_file()) return;
+    menus.close_all();
+    open_patient_file(event.dataTransfer.files[0]).catch(cannot_read_file);
+  }
+
   // ----- Announcements -----------------------------------------------------
 
   // The core decides what a screen reader hears (the prompt that waits, a
@@ -652,6 +732,10 @@
   document.addEventListener("keydown", window_key);
   document.addEventListener("paste", window_paste);
   document.addEventListener("copy", clipboard_copy);
+  $("patient-file").addEventListener("change", file_chosen);
+  document.addEventListener("dragenter", drag_over);
+  document.addEventListener("dragover", drag_over);
+  document.addEventListener("drop", dropped);
   const dialog = $("message");
   dialog.addEventListener("keydown", message_key);
   dialog.addEventListener("close", message_closed);

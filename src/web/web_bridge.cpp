@@ -5,7 +5,8 @@
 // each event answers with one JSON text: the event's snapshot (see
 // write_snapshot), with the input line, the log when it changed, the
 // requests to the platform in order (a message box, an address to open, the
-// clipboard, a selection, the focus, closing) and the announcement. The page
+// clipboard, a selection, the focus, a patient's file to choose, closing)
+// and the announcement. The page
 // draws it and carries the requests out; it holds no calculator logic.
 //
 // Every function but quelm_start needs a started calculator: called before
@@ -15,12 +16,16 @@
 // A returned text stays valid until the next call of the same function.
 #include <emscripten/emscripten.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "app/application.h"
 #include "app/snapshot.h"
+#include "build_info.h"
 #include "display/log_control.h"
 #include "guided/find_calculation.h"
 #include "guided/guided_session.h"
@@ -86,6 +91,10 @@ extern "C" {
 // window's snapshot, to draw it from.
 EMSCRIPTEN_KEEPALIVE const char* quelm_start(const char* base_url) {
   calculator = std::make_unique<HEADLESS_CALCULATOR>(base_url);
+  // The program named in a result handed back as FHIR (its device).
+  calculator->window.set_program_name(
+      std::string(QUELM_MEDICAL_CALCULATOR_APPLICATION::product_title) + " " +
+      std::string(build_info::version) + " (browser page)");
   return snapshot_text(calculator->snapshots.whole());
 }
 
@@ -127,6 +136,19 @@ EMSCRIPTEN_KEEPALIVE const char* quelm_paste(const char* text) {
   HEADLESS_CALCULATOR& core = started(__func__);
   return snapshot_text(
       core.snapshots.after([&core, text] { core.window.on_paste(text); }));
+}
+
+// A patient's FHIR file, chosen in the page's file picker or dropped on the
+// page: size bytes at bytes, the file's own (a NUL in them is part of the
+// file, never its end). The page hands at most one byte more than the
+// calculator reads, so that the core refuses a larger file in its own words.
+EMSCRIPTEN_KEEPALIVE const char* quelm_open_patient_data(const char* bytes,
+                                                         int size) {
+  HEADLESS_CALCULATOR& core = started(__func__);
+  const std::string_view text(bytes,
+                              size > 0 ? static_cast<std::size_t>(size) : 0);
+  return snapshot_text(core.snapshots.after(
+      [&core, text] { core.window.open_patient_data(text); }));
 }
 
 // The user's selection in the log, for Copy Selected Area: the lines from

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "display/window_services.h"
 #include "guided/mode_table.h"
 #include "record/record_codes.h"
 
@@ -81,5 +82,24 @@ TEST(observation_writer, no_result_gives_no_observation) {
     result.slug = "bmi-cm-kg";
     result.result_text = text;
     EXPECT_EQ(observation_json(result), "") << text;
+  }
+}
+
+TEST(observation_writer, the_time_of_a_result_is_written_in_utc) {
+  struct CASE {
+    long long seconds;
+    const char* text;
+  };
+  // Worked with the C library's gmtime.
+  const CASE cases[] = {
+      {0, "1970-01-01T00:00:00Z"},
+      {951782400, "2000-02-29T00:00:00Z"},  // A leap day of a century.
+      {951868799, "2000-02-29T23:59:59Z"},
+      {4102444800, "2100-01-01T00:00:00Z"},
+      {1797638399, "2026-12-18T23:59:59Z"},
+      {-1, "1969-12-31T23:59:59Z"},
+  };
+  for (const CASE& c : cases) {
+    EXPECT_EQ(utc_date_time(c.seconds), c.text) << c.seconds;
   }
 }

@@ -3,8 +3,11 @@
 // the prompt's unit, and every reason a file or a result is refused.
 #include "record/patient_data.h"
 
+#include "record/record_codes.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -115,6 +118,7 @@ TEST(patient_data, the_age_is_whole_years_or_months_to_the_date_of_the_values) {
       {"years", "2026-03-15", "66"},
       {"months", "2026-12-01", "800"},  // 66 years and 8 whole months.
       {"years", "", "66"},              // Reckoned to the day of reading.
+      {"years", "2026-12-01T09:00:00Z", "66"},  // A date and time.
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(std::string(c.unit) + " on " + c.on);
@@ -180,6 +184,9 @@ TEST(patient_data, a_result_that_cannot_be_taken_says_why) {
        "the value has the comparator <: it is a limit, not a measurement"},
       {"\"effectiveDateTime\": \"2026-11-20T10:30:10+01:00\",", "",
        "it has no effective date"},
+      {"\"effectiveDateTime\": \"2026-11-20T10:30:10+01:00\",",
+       "\"effectiveDateTime\": \"2026-11\",",
+       "its effective date 2026-11 has no day"},
       {"\"system\": \"http://loinc.org\",\n        \"code\": \"2160-0\"",
        "\"code\": \"2160-0\"",
        "the code 2160-0 is not coded in LOINC (system http://loinc.org)"},
@@ -197,6 +204,54 @@ TEST(patient_data, a_result_that_cannot_be_taken_says_why) {
     EXPECT_EQ(proposal->refusal,
               std::string("Observation/serum-creatinine (LOINC 2160-0): ") +
                   c.reason);
+  }
+}
+
+TEST(patient_data, a_code_of_one_measure_with_a_unit_of_another_is_refused) {
+  struct CASE {
+    const char* code;
+    const char* unit;
+    const char* quantity;
+    const char* reason;
+  };
+  const CASE cases[] = {
+      {"14682-9", "mg/dL", "Serum creatinine",
+       "the code 14682-9 is a substance concentration, the unit mg/dL a mass "
+       "concentration: the code and the unit disagree"},
+      // Creatinine [Moles/volume] in Serum, Plasma or Blood.
+      {"77140-2", "mg/dL", "Serum creatinine",
+       "the code 77140-2 is a substance concentration, the unit mg/dL a mass "
+       "concentration: the code and the unit disagree"},
+      {"9318-7", "mg/mmol", "Urine albumin-to-creatinine ratio",
+       "the code 9318-7 is a mass ratio, the unit mg/mmol a ratio of mass to "
+       "substance: the code and the unit disagree"},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.code);
+    const std::string text =
+        std::string(R"({"resourceType": "Observation", "id": "x",
+          "status": "final", "effectiveDateTime": "2026-12-01",
+          "code": {"coding": [{"system": "http://loinc.org", "code": ")") +
+        c.code + R"("}]}, "valueQuantity": {"value": 1.2, "system":
+          "http://unitsofmeasure.org", "code": ")" +
+        c.unit + "\"}}";
+    const auto proposal = record_proposal(
+        read(text), c.quantity,
+        std::string(c.quantity).starts_with("Urine") ? "mg/g" : "mg/dL", {});
+    ASSERT_TRUE(proposal);
+    EXPECT_EQ(proposal->refusal,
+              std::string("Observation/x (LOINC ") + c.code + "): " + c.reason);
+  }
+  // The other way round is taken: 14682-9 in µmol/L, 77140-2 in µmol/L.
+  // And every unit a quantity takes is one the calculator knows the measure
+  // of.
+  for (const RECORD_QUANTITY& quantity : all_record_quantities) {
+    for (const RECORD_UNIT& unit : quantity.units) {
+      EXPECT_TRUE(std::any_of(
+          known_units.begin(), known_units.end(),
+          [&unit](const KNOWN_UNIT& known) { return known.ucum == unit.ucum; }))
+          << unit.ucum;
+    }
   }
 }
 
@@ -232,6 +287,9 @@ TEST(patient_data, a_file_that_is_not_one_patients_fhir_is_refused_whole) {
   large.append(largest_record_file, ' ');
   const CASE cases[] = {
       {"not json", "the file is not JSON"},
+      // Found by the page's tests: the JSON library stops at a NUL byte.
+      {std::string("{\"resourceType\": \"Patient\"}\0junk", 33),
+       "the file is not JSON: it holds a NUL byte"},
       {"", "the file is not JSON"},
       {"[1, 2]", "the file is not a FHIR R4 resource in JSON"},
       // A number beyond the range of numbers is not read as infinity.

@@ -4,14 +4,17 @@
 rules of levels A and AA, in headless Chromium with the network off: at a
 desktop's size and on a 360 x 740 phone, in the light and the dark colour
 scheme, at start, with a menu and its submenu open, after a calculation
-with a caution, with a message box open and with Find Calculation open. Every state must have no
-violation; each is photographed to SCREENSHOT_DIR.
+with a caution, with a message box open, with Find Calculation open and with
+a value proposed from a patient's file. Every state must have no violation;
+each is photographed to SCREENSHOT_DIR.
 
 usage: axe_test.py PAGE AXE_SCRIPT SCREENSHOT_DIR
 """
 import pathlib
 import sys
 import unittest
+
+from selenium.webdriver.support.ui import WebDriverWait
 
 sys.dont_write_bytecode = True  # No __pycache__ in the source tree.
 from page_driver import (PAGE, emulate_colour_scheme, emulate_desktop,
@@ -22,6 +25,8 @@ AXE_SOURCE = None
 SCREENSHOT_DIR = None
 ENTER = 13
 TAGS = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa"]
+BUNDLE = (pathlib.Path(__file__).resolve().parents[1] / "record" / "fixtures" /
+          "patient_bundle.json")
 
 
 class AXE_TEST(unittest.TestCase):
@@ -99,10 +104,19 @@ class AXE_TEST(unittest.TestCase):
             "return document.querySelectorAll('#finder-list [role=option]')"
             ".length > 1"))
 
+    def with_a_value_from_the_record(self):
+        self.page.drop_file("[arguments[0]]", BUNDLE.read_text("utf-8"))
+        WebDriverWait(self.browser, 10).until(
+            lambda b: self.page.message_open())
+        self.page.dismiss_messages()
+        self.page.choose_menu_command(self.command_of("egfr-ckd-epi-2021-mgdl"))
+        self.assertEqual(self.page.input_line(), "66")
+
     def test_no_violation_of_wcag_2_2_aa(self):
         states = [self.at_start, self.with_a_menu_open,
                   self.after_a_calculation_with_a_caution,
-                  self.with_a_message_box_open, self.with_the_finder_open]
+                  self.with_a_message_box_open, self.with_the_finder_open,
+                  self.with_a_value_from_the_record]
         for phone in (False, True):
             for dark in (False, True):
                 for state in states:

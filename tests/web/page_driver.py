@@ -499,6 +499,25 @@ class PAGE:
             press, type="rawKeyDown", commands=["paste"]))
         self.devtools.call("Input.dispatchKeyEvent", dict(press, type="keyUp"))
 
+    def drop_file(self, parts, *arguments):
+        """A file dragged from a file manager and dropped on the log: the
+        drag passes over the page, then drops. The file's contents are the
+        parts (for the File constructor) that the script expression `parts`
+        gives from the arguments. Returns whether the page let the drag
+        drop there and whether it took the drop."""
+        return self.script(f"""
+            const data = new DataTransfer();
+            data.items.add(new File({parts}, "patient.json",
+                                    {{type: "application/fhir+json"}}));
+            const passed = [];
+            for (const kind of ["dragenter", "dragover", "drop"]) {{
+              const event = new DragEvent(kind, {{
+                  dataTransfer: data, bubbles: true, cancelable: true}});
+              quelm_page.log.dispatchEvent(event);
+              if (kind !== "dragenter") passed.push(event.defaultPrevented);
+            }}
+            return passed;""", *arguments)
+
     def clipboard(self):
         """The system clipboard's plain text and HTML, as another program
         would read them."""

@@ -2,11 +2,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The browser page as a user meets it, in headless Chromium with the network
 off: its layout and names, a calculation through the menus and the keys,
-the message boxes, both menus by mouse and keyboard, the clipboard, ABOUT,
-EXIT, 200 % zoom, and a screenshot to look at.
+the message boxes, both menus by mouse and keyboard, the clipboard, a
+patient's FHIR file opened from FILE or dropped on the page, ABOUT, EXIT,
+200 % zoom, and a screenshot to look at.
 
 usage: page_test.py PAGE SCREENSHOT_DIR
 """
+import json
 import pathlib
 import sys
 import unittest
@@ -22,6 +24,13 @@ PAGE_PATH = None
 SCREENSHOT_DIR = None
 HIGHLIGHT = "rgb(184, 20, 184)"
 ENTER, ESCAPE, END = 13, 27, 35
+F10, RIGHT, DOWN = 121, 39, 40
+OPEN_PATIENT_DATA, CLOSE_PATIENT_DATA, COPY_RESULT_AS_FHIR = 32774, 32775, 32901
+# A patient's Bundle: born 1960-03-15, male, serum creatinine 1.1 mg/dL on
+# 2026-06-01 and 1.2 mg/dL on 2026-12-01 (and a preliminary 3.5 after it).
+BUNDLE = (pathlib.Path(__file__).resolve().parents[1] / "record" / "fixtures" /
+          "patient_bundle.json")
+MIB = 1024 * 1024
 
 
 class PAGE_TEST(unittest.TestCase):
@@ -371,6 +380,220 @@ class PAGE_TEST(unittest.TestCase):
         clipboard = self.page.clipboard()
         self.assertEqual(clipboard.get("text/plain"), "170")
         self.assertIn("font-size:15.1pt", clipboard.get("text/html", ""))
+
+    # ----- Patient data -------------------------------------------------------
+
+    def screenshot(self, name):
+        path = pathlib.Path(SCREENSHOT_DIR) / f"{name}.png"
+        self.assertTrue(self.browser.save_screenshot(str(path)))
+        print(f"screenshot: {path}")
+
+    def watch_file_picker(self):
+        """Counts the times the page opens the browser's file picker."""
+        self.page.script("""
+            window.pickers_opened = 0;
+            document.getElementById('patient-file').addEventListener(
+                'click', () => { window.pickers_opened += 1; });""")
+
+    def choose_file(self, path):
+        """The file chosen in the picker that the page opened."""
+        self.assertEqual(self.page.script("return window.pickers_opened"), 1)
+        self.page.element("#patient-file").send_keys(str(path))
+        self.wait_for_message()
+
+    def nothing_kept_or_sent(self):
+        """What the page sent and stored: the resources it loaded, and what
+        local storage, session storage and IndexedDB hold."""
+        return self.browser.execute_async_script("""
+            const done = arguments[0];
+            indexedDB.databases().then((databases) => done([
+                performance.getEntriesByType('resource').length,
+                localStorage.length, sessionStorage.length,
+                databases.length]));""")
+
+    def test_a_file_from_file_menu_fills_ckd_epi_2021_for_enter_alone(self):
+        self.watch_file_picker()
+        self.page.choose_menu_command(OPEN_PATIENT_DATA)
+        self.choose_file(BUNDLE)
+        self.assertEqual(len(self.page.messages), 1)
+        self.assertTrue(self.page.messages[0].startswith(
+            "Patient data opened. Each prompt whose value it holds proposes "
+            "it: ENTER takes it, typing replaces it."), self.page.messages)
+        self.assertIn("Patient/p1, born 1960-03-15, male", self.page.messages[0])
+        command = self.page.events("egfr-ckd-epi-2021-mgdl")["events"][0]["code"]
+        self.assertEqual(self.page.menu_path(command), ("bar", [
+            "MODE", "Kidney Function (KDIGO 2024)",
+            "CKD-EPI 2021 Creatinine (mg/dL)"]))
+        self.page.choose_menu_command(command)
+        # Each prompt shows the file's value in the input line, and its
+        # line says where the value came from, as the live region does;
+        # ENTER alone takes it. The newest final creatinine, not the
+        # preliminary one after it.
+        for proposed, prompt in (
+                ("66", "1.Age (Years) - from the record: Patient/p1, born "
+                       "1960-03-15, age on 2026-12-01: 66 years"),
+                ("1", "2.Select Sex (1:Male 2:Female) - from the record: "
+                      "Patient/p1, gender male"),
+                ("1.2", "3.Serum Creatinine (mg/dL) - from the record: "
+                        "Observation/cr-new, 2026-12-01, 1.2 mg/dL")):
+            with self.subTest(prompt):
+                self.assertEqual(self.page.input_line(), proposed)
+                self.assertEqual(self.highlighted(), [prompt])
+                self.assertEqual(self.said(), prompt)
+            self.screenshot(f"quelm-from-the-record-{prompt[0]}")
+            self.page.key(ENTER)
+        # quelm-calc egfr-ckd-epi-2021-mgdl --from patient_bundle.json
+        # --result gives the same.
+        self.assertEqual(self.page.input_line(), "66.6953")
+        report = self.log_text().splitlines()
+        self.assertIn("eGFR : 66.6953 (mL/min/1.73m²) ", report)
+        self.assertEqual([line for line in report
+                          if line.startswith("From the record")], [
+            "From the record : Age = Patient/p1, born 1960-03-15, age on "
+            "2026-12-01: 66 years ",
+            "From the record : Sex = Patient/p1, gender male ",
+            "From the record : Serum creatinine = Observation/cr-new, "
+            "2026-12-01, 1.2 mg/dL (LOINC 2160-0) "])
+        self.assertEqual(len(self.page.messages), 1)
+        # The file stayed in the browser.
+        self.assertEqual(self.nothing_kept_or_sent(), [0, 0, 0, 0])
+        self.screenshot("quelm-from-the-record-report")
+
+    def test_a_file_dropped_on_the_page_opens_it(self):
+        # Dropped while a calculation waits: its prompt proposes at once.
+        self.choose("egfr-ckd-epi-2021-mgdl")
+        self.assertEqual(self.page.input_line(), "")
+        self.assertEqual(self.page.drop_file("[arguments[0]]",
+                                             BUNDLE.read_text("utf-8")),
+                         [True, True])
+        self.wait_for_message()
+        self.assertTrue(self.page.messages[0].startswith("Patient data opened."))
+        self.assertEqual(self.page.input_line(), "66")
+        self.assertEqual(self.highlighted(), [
+            "1.Age (Years) - from the record: Patient/p1, born 1960-03-15, "
+            "age on 2026-12-01: 66 years"])
+        # A drag of text, not of a file, is the browser's as ever.
+        self.assertFalse(self.page.script("""
+            const data = new DataTransfer();
+            data.setData("text/plain", "70");
+            const event = new DragEvent("dragover", {
+                dataTransfer: data, bubbles: true, cancelable: true});
+            quelm_page.log.dispatchEvent(event);
+            return event.defaultPrevented;"""))
+
+    def test_the_core_judges_the_files_own_bytes(self):
+        # The page reads a file's bytes, at most one more than the core
+        # reads, and the core says why it refuses one, in its own words.
+        memory = "return quelm_page.in_core((m) => m.HEAP8.buffer.byteLength)"
+        not_opened = "The patient data was not opened: "
+        too_large = not_opened + ("the file is larger than the 8 MiB the "
+                                  "calculator reads.")
+        patient = '{"resourceType": "Patient", "id": "p1"}'
+        cases = [
+            ("words", "[arguments[0]]", ["not json"],
+             not_opened + "the file is not JSON."),
+            # Not UTF-8 (an e acute in Latin-1): refused as quelm-calc and
+            # the window refuse it, never read as a replacement character.
+            ("Latin-1", "[new Uint8Array(arguments[0])]",
+             [list(b'{"resourceType":"Patient","id":"p\xe9"}')],
+             not_opened + "the file is not JSON."),
+            # 8 MiB exactly is read whole; one byte more is refused.
+            ("8 MiB", "[arguments[0], ' '.repeat(arguments[1])]",
+             [patient, 8 * MIB - len(patient)], "Patient data opened."),
+            ("8 MiB and 1 byte", "[' '.repeat(arguments[0]), arguments[1]]",
+             [8 * MIB + 1 - len(patient), patient], too_large),
+            # Only its first 8 MiB and 1 byte enter the core's memory.
+            ("50 MiB", "[new Uint8Array(arguments[0]).fill(32)]", [50 * MIB],
+             too_large),
+        ]
+        for name, parts, arguments, message in cases:
+            with self.subTest(name):
+                self.page.restart()
+                before = self.page.script(memory)
+                self.page.drop_file(parts, *arguments)
+                self.wait_for_message()
+                self.assertEqual(len(self.page.messages), 1)
+                self.assertTrue(self.page.messages[0].startswith(message),
+                                self.page.messages[0])
+                if message == too_large:
+                    self.assertLessEqual(self.page.script(memory) - before,
+                                         9 * MIB)
+                self.assertIsNone(self.page.script("return quelm_page.restarts"))
+
+    def mnemonic(self, command):
+        """The letter that chooses the command's item in its menu."""
+        def find(items):
+            for item in items:
+                if item.get("command") == command:
+                    return item["text"][item["mnemonic"]].lower()
+                found = find(item.get("items", []))
+                if found:
+                    return found
+            return None
+        return find(self.page.ui["menu_bar"])
+
+    def test_file_and_edit_items_work_from_the_keyboard(self):
+        self.watch_file_picker()
+        self.page.key(F10)
+        self.page.key(DOWN)  # FILE opens on its first item.
+        self.assertEqual(self.focused(), "Open Patient Data (FHIR)...")
+        self.page.key(ENTER)
+        self.choose_file(BUNDLE)
+        # Back where the keys were before the menus, the picker and the
+        # message box.
+        self.assertEqual(self.focused(), "calculation log")
+        self.choose("egfr-ckd-epi-2021-mgdl")
+        for _ in range(3):
+            self.page.key(ENTER)
+        self.assertEqual(self.page.input_line(), "66.6953")
+        # EDIT > Copy Result as FHIR by its mnemonic.
+        letter = self.mnemonic(COPY_RESULT_AS_FHIR)
+        for code, text in ((F10, ""), (RIGHT, ""), (DOWN, ""),
+                           (ord(letter.upper()), letter)):
+            self.page.key(code, text)
+        copied = self.page.clipboard()["text/plain"]
+        self.assertEqual(json.loads(copied)["valueQuantity"]["value"], 66.6953)
+        # FILE > Close Patient Data by its mnemonic: the next calculation
+        # proposes nothing.
+        letter = self.mnemonic(CLOSE_PATIENT_DATA)
+        for code, text in ((F10, ""), (DOWN, ""),
+                           (ord(letter.upper()), letter)):
+            self.page.key(code, text)
+        self.wait_for_message()
+        self.assertEqual(self.page.messages[-1],
+                         "The patient data was closed: nothing of it is kept.")
+        self.choose("egfr-ckd-epi-2021-mgdl")
+        self.assertEqual(self.page.input_line(), "")
+        self.assertEqual(self.highlighted(), ["1.Age (Years)"])
+
+    def test_copy_result_as_fhir_puts_an_observation_on_the_clipboard(self):
+        self.page.choose_menu_command(COPY_RESULT_AS_FHIR)
+        self.wait_for_message()
+        self.assertEqual(self.page.messages, [
+            "There is no result to copy as FHIR: finish a calculation with a "
+            "result first."])
+        self.page.drop_file("[arguments[0]]", BUNDLE.read_text("utf-8"))
+        self.wait_for_message()
+        self.choose("egfr-ckd-epi-2021-mgdl")
+        for _ in range(3):
+            self.page.key(ENTER)
+        self.page.choose_menu_command(COPY_RESULT_AS_FHIR)
+        observation = json.loads(self.page.clipboard()["text/plain"])
+        self.assertEqual(observation["resourceType"], "Observation")
+        self.assertEqual(observation["status"], "final")
+        self.assertIn({"system": "http://loinc.org", "code": "98979-8"},
+                      [{k: c[k] for k in ("system", "code")}
+                       for c in observation["code"]["coding"]])
+        self.assertEqual(observation["valueQuantity"], {
+            "value": 66.6953, "unit": "mL/min/{1.73_m2}",
+            "system": "http://unitsofmeasure.org", "code": "mL/min/{1.73_m2}"})
+        self.assertEqual(observation["subject"], {"reference": "Patient/p1"})
+        self.assertEqual(observation["derivedFrom"],
+                         [{"reference": "Observation/cr-new"}])
+        # The page names itself and its version as the device.
+        self.assertRegex(observation["device"]["display"],
+                         r"^QUELM MEDICAL CALCULATOR \d+\.\d+\.\d+ \(browser page\)$")
+        self.assertEqual(len(self.page.messages), 2)
 
     def test_about_opens_the_product_page_beside_it(self):
         main = self.browser.current_window_handle

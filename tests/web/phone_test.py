@@ -4,8 +4,9 @@
 360 x 740 CSS px screen at device scale 2 with touch (and other widths from
 320 up), operated by taps. It fits the screen before and after a calculation,
 every control a finger uses is at least 44 x 44 CSS px, a calculation is done
-by taps alone, long menu items wrap, and the dark colour scheme keeps its
-highlight, caution and focus colours readable. Screenshots of each to look
+by taps alone, long menu items wrap, a value proposed from a patient's file
+is read whole, and the dark colour scheme keeps its highlight, caution and
+focus colours readable. Screenshots of each to look
 at go to SCREENSHOT_DIR.
 
 usage: phone_test.py PAGE SCREENSHOT_DIR
@@ -15,6 +16,8 @@ import sys
 import unittest
 
 sys.dont_write_bytecode = True  # No __pycache__ in the source tree.
+from selenium.webdriver.support.ui import WebDriverWait
+
 from page_driver import (PAGE, emulate_colour_scheme, emulate_desktop,
                          emulate_phone, start_browser)
 
@@ -22,6 +25,8 @@ PAGE_PATH = None
 SCREENSHOT_DIR = None
 ENTER = 1025
 TOUCH_TARGET = 44  # CSS px: the platforms' guidance for a finger.
+BUNDLE = (pathlib.Path(__file__).resolve().parents[1] / "record" / "fixtures" /
+          "patient_bundle.json")
 
 # Every tappable control now shown, with its label and its box.
 TAPPABLE = """
@@ -476,6 +481,29 @@ class PHONE_TEST(unittest.TestCase):
             ["MODE : ", "Carboplatin Dose : ", "Chemotherapy dose: check it"])
         self.assertEqual(
             [t for t in out if not t.startswith("The GFR is taken")], [])
+
+    # ----- Patient data ---------------------------------------------------
+
+    def test_a_value_from_the_record_is_read_whole(self):
+        # The prompt line that says where its value came from is the longest
+        # prompt: on a phone it wraps, in view, and widens nothing.
+        for width, height in ((320, 568), (360, 740)):
+            with self.subTest(width=width):
+                self.phone(width, height)
+                self.page.drop_file("[arguments[0]]",
+                                    BUNDLE.read_text("utf-8"))
+                WebDriverWait(self.browser, 10).until(
+                    lambda b: self.page.message_open())
+                self.shot(f"{width}x{height}-patient-data-opened")
+                self.page.dismiss_messages()
+                self.calculate("egfr-ckd-epi-2021-mgdl")
+                self.assertEqual(self.page.input_line(), "66")
+                self.assertEqual(self.page.lines_out_of_view(
+                    ["1.Age (Years) - from the record: "]), [])
+                self.fits_the_screen("with a value from the record")
+                self.shot(f"{width}x{height}-from-the-record")
+        self.tap_item("FILE", menu_bar=True)
+        self.shot("360x740-file-menu")
 
     # ----- Screenshots ------------------------------------------------------
 
