@@ -14,8 +14,8 @@
 
 namespace {
 
-// Nadler 1962, with the height in inches and the weight in pounds, in
-// millilitres: factor × H³ + factor × W + constant.
+// Nadler's equation (blood_volume_method), with the height in inches and the
+// weight in pounds, in millilitres: factor × H³ + factor × W + constant.
 struct NADLER_SEX {
   double height_cubed_factor;
   double weight_factor;

@@ -21,6 +21,11 @@ struct BLOOD_VOLUME_PARAMETERS {
   std::string_view weight_unit;
 };
 
+// The report's last line: the equation and its source in short (the product's
+// reference page gives the full reference).
+inline constexpr std::string_view blood_volume_method =
+    "Nadler equation (Nadler, Surgery 1962)";
+
 void convert_from_metric(CALCULATION_RECORD& record);
 void join_feet_and_inches(CALCULATION_RECORD& record);
 
@@ -55,6 +60,11 @@ constexpr double patient_type_code(std::string_view name) {
   }
   throw std::invalid_argument("no patient type of that name");
 }
+
+inline constexpr std::string_view blood_loss_method =
+    "allowable blood loss, simple form: estimated blood volume × (initial "
+    "− lowest haematocrit) ÷ initial haematocrit (see Gross, Anesthesiology "
+    "1983)";
 
 // Nothing differs between the modes of the allowable blood loss.
 struct BLOOD_LOSS_PARAMETERS {};

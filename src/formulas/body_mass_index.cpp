@@ -14,7 +14,8 @@
 
 namespace {
 
-// BMI prime is the BMI over 25, the upper limit of normal weight.
+// BMI prime (bmi_prime_source) is the BMI over 25, the upper limit of normal
+// weight.
 constexpr double bmi_prime_divisor = 25.0;
 constexpr double no_limit = std::numeric_limits<double>::infinity();
 
@@ -47,8 +48,8 @@ struct BMI_ZONE {
 
 using R = CALCULATION_RECORD;
 
-// The cut-offs of the World Health Organization (16, 18.5, 25, 30, 35, 40)
-// with the further limit 15 for very severe underweight.
+// The cut-offs of the World Health Organization (bmi_universal_method: 16,
+// 18.5, 25, 30, 35, 40) with the further limit 15 for very severe underweight.
 constexpr std::array universal_zones{
     BMI_ZONE{"very severely underweight zone", -no_limit, 15.0, nullptr,
              &R::very_severely_underweight_upper},
@@ -69,7 +70,8 @@ constexpr std::array universal_zones{
              &R::very_severely_obese_lower, nullptr},
 };
 
-// The classification of the Japan Society for the Study of Obesity (2000).
+// The classification of the Japan Society for the Study of Obesity
+// (bmi_japan_method).
 constexpr std::array japanese_zones{
     BMI_ZONE{"low weight zone", -no_limit, 18.5, nullptr, &R::low_weight_upper},
     BMI_ZONE{"normal weight zone", 18.5, 25.0, &R::low_weight_upper,
@@ -114,18 +116,38 @@ void classify(ZONE_TABLE table, double value, std::string& text) {
   }
 }
 
-// The height term is the squared height in metres or in inches. Both the
-// BMI and the weight limits multiply by the factor before they divide.
+const WEIGHT_UNIT& weight_unit_of(HEIGHT_ENTRY height) {
+  return height == HEIGHT_ENTRY::centimetres ? kilograms : pounds;
+}
+
+// The squared height in metres, or in inches: from feet and inches the whole
+// height, the entered parts left as they are.
+double height_term(HEIGHT_ENTRY height, const CALCULATION_RECORD& record) {
+  switch (height) {
+    case HEIGHT_ENTRY::centimetres:
+      return std::pow(record.height_cm / centimetres_per_metre, 2);
+    case HEIGHT_ENTRY::inches:
+      return std::pow(record.height_in, 2);
+    case HEIGHT_ENTRY::feet_and_inches:
+      return std::pow(record.height_ft * inches_per_foot + record.height_in, 2);
+  }
+  return std::numeric_limits<double>::quiet_NaN();
+}
+
+// Both the BMI and the weight limits multiply by the factor before they
+// divide by the height term.
 void set_bmi_and_limits(CALCULATION_RECORD& record, ZONE_TABLE table,
-                        double height_term, const WEIGHT_UNIT& unit) {
-  record.bmi = record.*unit.weight * unit.factor / height_term;
+                        HEIGHT_ENTRY height) {
+  const WEIGHT_UNIT& unit = weight_unit_of(height);
+  const double squared_height = height_term(height, record);
+  record.bmi = body_mass_index(height, record);
   record.bmi_prime = record.bmi / bmi_prime_divisor;
   for (const BMI_ZONE& zone : table) {
     if (zone.lower_weight) {
-      record.*zone.lower_weight = height_term * zone.lower / unit.factor;
+      record.*zone.lower_weight = squared_height * zone.lower / unit.factor;
     }
     if (zone.upper_weight) {
-      record.*zone.upper_weight = height_term * zone.upper / unit.factor;
+      record.*zone.upper_weight = squared_height * zone.upper / unit.factor;
     }
   }
 }
@@ -195,60 +217,43 @@ void classify_bmi(FORMULA_CONTEXT& context, const CALCULATION_RECORD& record,
   classify(bmi_prime_zones, record.bmi_prime, context.category_text_2);
 }
 
-// The whole calculation of one of the four BMI modes.
-void bmi_report(FORMULA_CONTEXT& context, CALCULATION_RECORD& record,
-                ZONE_TABLE table, double height_term, const WEIGHT_UNIT& unit,
-                std::span<const MEASUREMENT> measurements) {
-  set_bmi_and_limits(record, table, height_term, unit);
-  classify_bmi(context, record, table);
-  record.result_text = format_number(record.bmi);
-  record.report_text = head_lines(context, record) +
-                       measurement_lines(measurements, record) +
-                       std::string(report_line_break) +
-                       limit_lines(table, record, unit.limit_unit);
-}
-
-double metric_height_term(const CALCULATION_RECORD& record) {
-  return std::pow(record.height_cm / centimetres_per_metre, 2);
+std::span<const MEASUREMENT> measurements_of(HEIGHT_ENTRY height) {
+  switch (height) {
+    case HEIGHT_ENTRY::centimetres:
+      return metric_measurements;
+    case HEIGHT_ENTRY::inches:
+      return inch_measurements;
+    case HEIGHT_ENTRY::feet_and_inches:
+      return feet_inch_measurements;
+  }
+  return {};
 }
 
 }  // namespace
 
-// The entered feet and inches are left as they are; only the height term uses
-// the whole height in inches.
+double body_mass_index(HEIGHT_ENTRY height, const CALCULATION_RECORD& record) {
+  const WEIGHT_UNIT& unit = weight_unit_of(height);
+  return record.*unit.weight * unit.factor / height_term(height, record);
+}
+
 double bmi_formula(const BMI_PARAMETERS& parameters, FORMULA_CONTEXT& context,
                    CALCULATION_RECORD& record) {
   const ZONE_TABLE table = parameters.table == BMI_TABLE::japanese
                                ? ZONE_TABLE(japanese_zones)
                                : ZONE_TABLE(universal_zones);
-  switch (parameters.height) {
-    case HEIGHT_ENTRY::centimetres:
-      bmi_report(context, record, table, metric_height_term(record), kilograms,
-                 metric_measurements);
-      break;
-    case HEIGHT_ENTRY::inches:
-      bmi_report(context, record, table, std::pow(record.height_in, 2), pounds,
-                 inch_measurements);
-      break;
-    case HEIGHT_ENTRY::feet_and_inches: {
-      const double whole_inches =
-          record.height_ft * inches_per_foot + record.height_in;
-      bmi_report(context, record, table, std::pow(whole_inches, 2), pounds,
-                 feet_inch_measurements);
-      break;
-    }
-  }
+  set_bmi_and_limits(record, table, parameters.height);
+  classify_bmi(context, record, table);
+  record.result_text = format_number(record.bmi);
+  record.report_text =
+      head_lines(context, record) +
+      measurement_lines(measurements_of(parameters.height), record) +
+      std::string(report_line_break) +
+      limit_lines(table, record, weight_unit_of(parameters.height).limit_unit);
   return record.bmi;
 }
 
-void compute_universal_bmi(CALCULATION_RECORD& record, BMI_UNITS units) {
-  if (units == BMI_UNITS::centimetres_kilograms) {
-    set_bmi_and_limits(record, universal_zones, metric_height_term(record),
-                       kilograms);
-  } else {
-    set_bmi_and_limits(record, universal_zones, std::pow(record.height_in, 2),
-                       pounds);
-  }
+void compute_universal_bmi(CALCULATION_RECORD& record, HEIGHT_ENTRY height) {
+  set_bmi_and_limits(record, universal_zones, height);
 }
 
 void classify_universal_bmi(FORMULA_CONTEXT& context,

@@ -9,11 +9,28 @@
 
 #include "model/calculation_record.h"
 #include "model/formula_context.h"
+#include "model/joined_text.h"
 #include "model/units.h"
 
 // The zone table of a BMI mode: the Japan Society for the Study of Obesity's
 // or the universal one.
 enum class BMI_TABLE { japanese, universal };
+
+// The report's last line of each table: the classification and its source in
+// short (the product's reference page gives the full references), and the
+// BMI prime that both reports show.
+inline constexpr std::string_view bmi_universal_classification =
+    "body mass index with the WHO classification (WHO Technical Report "
+    "Series 894, 2000)";
+inline constexpr std::string_view bmi_japan_classification =
+    "body mass index with the classification of the Japan Society for the "
+    "Study of Obesity (Circ J 2002)";
+inline constexpr std::string_view bmi_prime_source =
+    " and BMI prime (Gadzik, Conn Med 2006)";
+inline constexpr std::string_view bmi_universal_method =
+    joined_text<bmi_universal_classification, bmi_prime_source>;
+inline constexpr std::string_view bmi_japan_method =
+    joined_text<bmi_japan_classification, bmi_prime_source>;
 struct BMI_PARAMETERS {
   BMI_TABLE table;
   HEIGHT_ENTRY height;
@@ -23,14 +40,19 @@ struct BMI_PARAMETERS {
 double bmi_formula(const BMI_PARAMETERS& parameters, FORMULA_CONTEXT& context,
                    CALCULATION_RECORD& record);
 
-// The units of a BMI calculation: height_cm and weight_kg with weight limits
-// in kilograms, or the whole height in height_in and weight_lb with weight
-// limits in pounds.
-enum class BMI_UNITS { centimetres_kilograms, inches_pounds };
+// The body mass index of the record's height and weight as the height entry
+// takes them: kilograms over the squared height in metres (height_cm,
+// weight_kg), or pounds over the squared height in inches times 703, the
+// customary rounded factor (height_in, or height_ft and height_in, with
+// weight_lb). Every body mass index of the program is this one: the BMI
+// modes', the body surface area's, the lean body weight's and the entry
+// cautions'.
+double body_mass_index(HEIGHT_ENTRY height, const CALCULATION_RECORD& record);
 
 // Sets bmi, bmi_prime and the eight weight limits of the universal table, as
-// modes 1 and 2 compute them; sets no text.
-void compute_universal_bmi(CALCULATION_RECORD& record, BMI_UNITS units);
+// the universal BMI modes compute them (weight limits in kilograms, or in
+// pounds from the height in inches); sets no text.
+void compute_universal_bmi(CALCULATION_RECORD& record, HEIGHT_ENTRY height);
 
 // Sets category_text by the universal BMI table and category_text_2 by the
 // BMI prime table, from record.bmi and record.bmi_prime.

@@ -16,8 +16,9 @@ namespace {
 using R = CALCULATION_RECORD;
 
 // The formulas of the form (height ^ a × coefficient) × weight ^ b, with the
-// height in centimetres divided by the row's scale (1 keeps centimetres
-// and changes no value) and the weight in kilograms.
+// height in centimetres divided by the row's scale (1 keeps centimetres and
+// changes no value) and the weight in kilograms. The sources of the five
+// formulas are those of bsa_method.
 struct POWER_LAW_FORMULA {
   RECORD_SLOT area;
   double height_scale;
@@ -27,24 +28,24 @@ struct POWER_LAW_FORMULA {
 };
 
 constexpr std::array power_law_formulas{
-    // DuBois & DuBois 1916, on the height in metres: 0.007184 × 100 ^ 0.725
+    // DuBois's formula, on the height in metres: 0.007184 × 100 ^ 0.725
     // is 0.20247. This form is the body surface area mode's own and gives
     // other last bits than dubois_body_surface_area, so it stays beside it.
     POWER_LAW_FORMULA{&R::bsa_dubois, 100.0, 0.725, 0.20247, 0.425},
-    // Gehan & George 1970.
+    // Gehan and George's formula.
     POWER_LAW_FORMULA{&R::bsa_gehan_george, 1.0, 0.42246, 0.0235, 0.51456},
-    // Haycock 1978.
+    // Haycock's formula.
     POWER_LAW_FORMULA{&R::bsa_haycock, 1.0, 0.3964, 0.024265, 0.5378},
 };
 
-// Boyd 1935, on the weight in grams; its exponent falls with the weight.
+// Boyd's formula, on the weight in grams; its exponent falls with the weight.
 double boyd_area(double height_cm, double weight_kg) {
   const double grams = weight_kg * 1000.0;
   return std::pow(grams, 0.7285 - 0.0188 * std::log10(grams)) *
          (std::pow(height_cm, 0.3) * 0.0003207);
 }
 
-// Mosteller 1987.
+// Mosteller's formula.
 double mosteller_area(double height_cm, double weight_kg) {
   return std::sqrt(height_cm * weight_kg / 3600.0);
 }
@@ -96,14 +97,15 @@ std::string area_block(const CALCULATION_RECORD& record) {
   return block;
 }
 
-// The areas from the metric slots, then the universal BMI from the units
-// given, its block following the areas in the report.
+// The areas from the metric slots, then the universal BMI from the height
+// entry given (centimetres, or the whole height in inches), its block
+// following the areas in the report.
 void body_surface_area(FORMULA_CONTEXT& context, CALCULATION_RECORD& record,
-                       BMI_UNITS units, std::string_view limit_unit) {
+                       HEIGHT_ENTRY bmi_height, std::string_view limit_unit) {
   set_areas(record);
   record.result_text = format_number(record.bsa_average);
   record.report_text = area_block(record);
-  compute_universal_bmi(record, units);
+  compute_universal_bmi(record, bmi_height);
   classify_universal_bmi(context, record);
   record.report_text += universal_bmi_block(context, record, limit_unit);
 }
@@ -123,8 +125,7 @@ double bsa_formula(const BSA_PARAMETERS& parameters, FORMULA_CONTEXT& context,
                    CALCULATION_RECORD& record) {
   switch (parameters.height) {
     case HEIGHT_ENTRY::centimetres:
-      body_surface_area(context, record, BMI_UNITS::centimetres_kilograms,
-                        "kg");
+      body_surface_area(context, record, HEIGHT_ENTRY::centimetres, "kg");
       break;
     case HEIGHT_ENTRY::feet_and_inches:
       record.height_in = record.height_ft * inches_per_foot + record.height_in;
@@ -132,7 +133,7 @@ double bsa_formula(const BSA_PARAMETERS& parameters, FORMULA_CONTEXT& context,
     case HEIGHT_ENTRY::inches:
       record.height_cm = record.height_in * centimetres_per_inch;
       record.weight_kg = record.weight_lb * kilograms_per_pound;
-      body_surface_area(context, record, BMI_UNITS::inches_pounds, "lbs");
+      body_surface_area(context, record, HEIGHT_ENTRY::inches, "lbs");
       break;
   }
   return record.bsa_average;

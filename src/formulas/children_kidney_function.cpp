@@ -9,18 +9,19 @@
 #include "model/report_lines.h"
 
 // Every equation is evaluated in the order in which it is published, with
-// the C library's pow in double precision.
+// the C library's pow in double precision. Each is cited in its method text
+// (formulas/children_kidney_function.h), which the comments below name.
 
-// Schwartz et al., J Am Soc Nephrol 2009;20:629–637: 0.413 × height (cm) ÷
-// creatinine (mg/dL), the product first.
+// bedside_schwartz_source: 0.413 × height (cm) ÷ creatinine (mg/dL), the
+// product first.
 double bedside_schwartz(double height_cm, double scr_mg_dl) {
   return 0.413 * height_cm / scr_mg_dl;
 }
 
-// Pierce et al., Kidney Int 2021;99:948–956, with the constants of the
-// authors' published code: boys 87.2 at 15 years, × 1.011 a year below 15
-// and 0.960 a year from 15 to 18, 77.1 from 18; girls 79.9 at 12 years, ×
-// 1.004 a year below 12 and 0.974 a year from 12 to 18, 68.3 from 18.
+// ckid_u25_cystatin_source, with the constants of the authors' published code:
+// boys 87.2 at 15 years, × 1.011 a year below 15 and 0.960 a year from 15 to
+// 18, 77.1 from 18; girls 79.9 at 12 years, × 1.004 a year below 12 and 0.974 a
+// year from 12 to 18, 68.3 from 18.
 double ckid_u25_cystatin_k(double age, SEX sex) {
   struct K_BY_SEX {
     double pivot_age;
@@ -46,9 +47,8 @@ double ckid_u25_cystatin_c(double age, SEX sex, double scys_mg_l) {
   return ckid_u25_cystatin_k(age, sex) * (1.0 / scys_mg_l);
 }
 
-// Pottel et al., N Engl J Med 2023;388:333–343: Q 0.83 mg/L up to 50 years,
-// then 0.005 mg/L more a year. Estimated in adults; applied from 2 years as
-// in the kidney.epi package.
+// ekfc_cystatin_source: Q 0.83 mg/L up to 50 years, then 0.005 mg/L more a
+// year. Estimated in adults; applied from 2 years as in the kidney.epi package.
 double ekfc_cystatin_q(double age) {
   return age <= 50.0 ? 0.83 : 0.83 + 0.005 * (age - 50.0);
 }

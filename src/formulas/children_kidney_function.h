@@ -6,7 +6,10 @@
 // limits of the prompts keep the inputs in range.
 #pragma once
 
+#include <string_view>
+
 #include "formulas/glomerular_filtration_rate.h"
+#include "formulas/kidney_function.h"
 #include "model/calculation_record.h"
 #include "model/formula_context.h"
 
@@ -21,6 +24,27 @@ enum class CHILD_EQUATION {
 struct CHILD_KIDNEY_PARAMETERS {
   CHILD_EQUATION equation;
 };
+
+// The report's last line: the equation and its source in short (the
+// product's reference page gives the full references), and the source of
+// the GFR category.
+inline constexpr std::string_view bedside_schwartz_source =
+    "bedside Schwartz equation (Schwartz, J Am Soc Nephrol 2009)";
+inline constexpr std::string_view bedside_schwartz_method =
+    with_gfr_categories<bedside_schwartz_source>;
+inline constexpr std::string_view ckid_u25_cystatin_source =
+    "CKiD U25 cystatin C equation (Pierce, Kidney Int 2021)";
+inline constexpr std::string_view ckid_u25_cystatin_method =
+    with_gfr_categories<ckid_u25_cystatin_source>;
+inline constexpr std::string_view ckid_u25_average_source =
+    "average of the CKiD U25 creatinine and cystatin C equations (Pierce, "
+    "Kidney Int 2021)";
+inline constexpr std::string_view ckid_u25_average_method =
+    with_gfr_categories<ckid_u25_average_source>;
+inline constexpr std::string_view ekfc_cystatin_source =
+    "EKFC cystatin C equation (Pottel, N Engl J Med 2023)";
+inline constexpr std::string_view ekfc_cystatin_method =
+    with_gfr_categories<ekfc_cystatin_source>;
 
 // eGFR in mL/min/1.73 m²: height in cm, creatinine in mg/dL, cystatin C in
 // mg/L, age in years.

@@ -6,7 +6,7 @@
 #include "model/number_format.h"
 #include "model/report_lines.h"
 
-// Cockcroft & Gault 1976 in these modes' own order of evaluation, which
+// The Cockcroft-Gault equation in these modes' own order of evaluation, which
 // their results depend on to the last bit; the kidney-function modes compute
 // it in theirs (cockcroft_gault in formulas/kidney_function.cpp).
 // The formula checks no input: a zero creatinine gives an infinite or NaN

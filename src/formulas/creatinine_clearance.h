@@ -8,11 +8,16 @@
 #include "model/calculation_record.h"
 #include "model/formula_context.h"
 
-// Cockcroft & Gault 1976: (140 − age) × weight × sex factor over the serum
-// creatinine × creatinine factor. The mg/dL rows use the published 72; the
-// µmol/L rows divide by the creatinine alone and fold 72 and the 88.4 µmol/L
-// per mg/dL into their sex factors (1.23 ≈ 88.4 / 72, 1.04 ≈ 0.85 × 88.4 /
-// 72).
+// The report's last line: the equation and its source in short (the
+// product's reference page gives the full reference).
+inline constexpr std::string_view cockcroft_gault_method =
+    "Cockcroft-Gault equation (Cockcroft, Nephron 1976)";
+
+// The Cockcroft-Gault equation: (140 − age) × weight × sex factor over the
+// serum creatinine × creatinine factor. The mg/dL rows use the published 72;
+// the µmol/L rows divide by the creatinine alone and fold 72 and the 88.4
+// µmol/L per mg/dL into their sex factors (1.23 ≈ 88.4 / 72, 1.04 ≈ 0.85 × 88.4
+// / 72).
 struct CLEARANCE_PARAMETERS {
   double sex_factor;
   RECORD_SLOT serum_creatinine;

@@ -6,14 +6,15 @@
 #include <limits>
 #include <string>
 
+#include "formulas/body_mass_index.h"
 #include "formulas/kidney_function.h"
 #include "model/number_format.h"
 #include "model/report_lines.h"
 #include "model/units.h"
 
-// Calvert et al., J Clin Oncol 1989;7:1748–1756: dose = AUC × (GFR + 25),
-// 25 mL/min being the clearance outside the kidney. The cap at 125 mL/min is
-// the FDA's (2010), applied to every GFR, measured or estimated.
+// The Calvert formula (carboplatin_method): dose = AUC × (GFR + 25), 25 mL/min
+// being the clearance outside the kidney. The cap at 125 mL/min is the FDA's,
+// applied to every GFR, measured or estimated.
 double carboplatin_gfr_used(double gfr_ml_min) {
   return std::min(gfr_ml_min, carboplatin_gfr_cap);
 }
@@ -22,16 +23,15 @@ double carboplatin_dose(double target_auc, double gfr_ml_min) {
   return target_auc * (carboplatin_gfr_used(gfr_ml_min) + 25.0);
 }
 
-// Janmahasatian et al., Clin Pharmacokinet 2005;44:1051–1065: 9270 × W ÷
-// (6680 + 216 × BMI) for men, ÷ (8780 + 244 × BMI) for women.
+// lean_body_weight_method: 9270 × W ÷ (6680 + 216 × BMI) for men, ÷ (8780 + 244
+// × BMI) for women.
 double janmahasatian_lean_body_weight(SEX sex, double weight_kg, double bmi) {
   return sex == SEX::female ? 9270.0 * weight_kg / (8780.0 + 244.0 * bmi)
                             : 9270.0 * weight_kg / (6680.0 + 216.0 * bmi);
 }
 
-// Holliday and Segar, Pediatrics 1957;19:823–832: 100 mL/kg a day for the
-// first 10 kg, 50 for the next 10, 20 for each kg beyond 20; the 4-2-1 rule
-// is its bedside hourly form.
+// holliday_segar_method: 100 mL/kg a day for the first 10 kg, 50 for the next
+// 10, 20 for each kg beyond 20; the 4-2-1 rule is its bedside hourly form.
 double holliday_segar_per_day(double weight_kg) {
   if (weight_kg <= 10.0) return 100.0 * weight_kg;
   if (weight_kg <= 20.0) return 1000.0 + 50.0 * (weight_kg - 10.0);
@@ -44,9 +44,9 @@ double holliday_segar_per_hour(double weight_kg) {
   return 60.0 + (weight_kg - 20.0);
 }
 
-// Payne et al., Br Med J 1973;4:643–646: calcium − albumin + 4.0 (mg/100 mL
-// and g/100 mL); in SI the same slope, 1 mg/dL per g/dL, is 1 ÷ 40.08 mmol/L
-// per g/L (calcium 40.08 g/mol).
+// payne_source: calcium − albumin + 4.0 (mg/100 mL and g/100 mL); in SI the
+// same slope, 1 mg/dL per g/dL, is 1 ÷ 40.08 mmol/L per g/L (calcium 40.08
+// g/mol).
 double payne_corrected_calcium(double calcium, double albumin,
                                CALCIUM_UNITS units) {
   if (units == CALCIUM_UNITS::mmol_l) return calcium + (40.0 - albumin) / 40.08;
@@ -113,8 +113,7 @@ double carboplatin(FORMULA_CONTEXT& context, CALCULATION_RECORD& record) {
 }
 
 double lean_body_weight(FORMULA_CONTEXT& context, CALCULATION_RECORD& record) {
-  record.bmi = record.weight_kg /
-               std::pow(record.height_cm / centimetres_per_metre, 2.0);
+  record.bmi = body_mass_index(HEIGHT_ENTRY::centimetres, record);
   record.lean_body_weight = janmahasatian_lean_body_weight(
       sex_of(record), record.weight_kg, record.bmi);
   const bool bmi_outside =

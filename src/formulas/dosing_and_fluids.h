@@ -8,9 +8,12 @@
 // protocol a chemotherapy dose is checked against.
 #pragma once
 
+#include <string_view>
+
 #include "formulas/glomerular_filtration_rate.h"
 #include "model/calculation_record.h"
 #include "model/formula_context.h"
+#include "model/joined_text.h"
 
 enum class DOSING_AND_FLUIDS_CALCULATION {
   carboplatin_calvert,
@@ -29,6 +32,27 @@ struct DOSING_AND_FLUIDS_PARAMETERS {
   DOSING_AND_FLUIDS_CALCULATION calculation;
   CALCIUM_UNITS calcium = CALCIUM_UNITS::mg_dl;
 };
+
+// The report's last line: the equation and its source in short (the
+// product's reference page gives the full references).
+inline constexpr std::string_view carboplatin_method =
+    "Calvert formula, dose = AUC × (GFR + 25) (Calvert, J Clin Oncol 1989), "
+    "GFR capped at 125 mL/min (FDA 2010)";
+inline constexpr std::string_view lean_body_weight_method =
+    "lean body weight of Janmahasatian (Clin Pharmacokinet 2005)";
+inline constexpr std::string_view holliday_segar_method =
+    "maintenance water of Holliday and Segar, 100/50/20 mL/kg a day, and the "
+    "4-2-1 rule (Holliday, Pediatrics 1957)";
+inline constexpr std::string_view payne_source =
+    "albumin-adjusted calcium of Payne (Br Med J 1973)";
+inline constexpr std::string_view calcium_mg_dl_variant =
+    ", and the variant with 0.8 mg/dL per g/dL";
+inline constexpr std::string_view calcium_mmol_l_variant =
+    " in SI units, and the variant with 0.02 mmol/L per g/L";
+inline constexpr std::string_view calcium_mg_dl_method =
+    joined_text<payne_source, calcium_mg_dl_variant>;
+inline constexpr std::string_view calcium_mmol_l_method =
+    joined_text<payne_source, calcium_mmol_l_variant>;
 
 // Calvert: dose (mg) = AUC (mg/mL·min) × (GFR + 25), the GFR (mL/min, not
 // indexed) capped at 125 mL/min; the largest dose is AUC × 150.

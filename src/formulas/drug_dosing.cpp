@@ -15,8 +15,8 @@ constexpr double normal_clearance = 100.0;  // mL/min
 constexpr double percent = 100.0;
 
 // The measured clearance, urine creatinine × urine volume over serum
-// creatinine × time, normalised to 1.73 m² by the body surface area of
-// DuBois & DuBois 1916 (formulas/body_surface_area.h). The factors are
+// creatinine × time, normalised to 1.73 m² by DuBois's body surface area
+// (formulas/body_surface_area.h). The factors are
 // multiplied in a fixed order so that the three modes agree to the last bit;
 // that order is why the area is written out here rather than taken from
 // dubois_body_surface_area.
@@ -34,11 +34,11 @@ double measured_clearance(const DOSING_PARAMETERS& parameters,
 
 }  // namespace
 
-// Giusti & Hayton 1973: the dose adjustment factor Q = 1 − fe × (1 − CCr /
-// normal CCr), fe the fraction of the drug excreted unchanged. The dose is
-// multiplied by Q or the interval divided by it. A clearance at or above
-// normal gives Q = 1: the equation says nothing about raising a dose. With Q
-// = 0 (anuria and a drug excreted only unchanged) no dose is possible.
+// The Giusti-Hayton dose adjustment (dosing_method): the factor Q = 1 − fe × (1
+// − CCr / normal CCr), fe the fraction of the drug excreted unchanged. The dose
+// is multiplied by Q or the interval divided by it. A clearance at or above
+// normal gives Q = 1: the equation says nothing about raising a dose. With Q =
+// 0 (anuria and a drug excreted only unchanged) no dose is possible.
 double drug_dosing_formula(const DOSING_PARAMETERS& parameters,
                            FORMULA_CONTEXT& context,
                            CALCULATION_RECORD& record) {

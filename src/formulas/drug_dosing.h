@@ -4,8 +4,17 @@
 // urine output.
 #pragma once
 
+#include <string_view>
+
 #include "model/calculation_record.h"
 #include "model/formula_context.h"
+
+// The report's last line: the equations and their sources in short (the
+// product's reference page gives the full references).
+inline constexpr std::string_view dosing_method =
+    "creatinine clearance from a timed urine collection and the "
+    "Giusti-Hayton dose adjustment (Giusti, Drug Intell Clin Pharm 1973; "
+    "Tozer, J Pharmacokinet Biopharm 1974)";
 
 // The urine output slot of a mode and the minutes of its time base; the
 // per-minute mode multiplies by 1, which changes no value.

@@ -13,11 +13,12 @@
 
 // Every equation is evaluated in the order in which it is published, factor
 // by factor from the left, with the C library's pow and log in double
-// precision.
+// precision. Each is cited in its method text
+// (formulas/japanese_kidney_function.h), which the comments below name.
 
-// Matsuo et al., Am J Kidney Dis 2009;53:982–992: 194 × Scr^−1.094 ×
-// age^−0.287, × 0.739 if female. These are the coefficients of the legacy
-// Japanese MDRD modes, kept in one place.
+// jsn_creatinine_source: 194 × Scr^−1.094 × age^−0.287, × 0.739 if female.
+// These are the coefficients of the legacy Japanese MDRD modes, kept in one
+// place.
 double jsn_creatinine(double age, SEX sex, double scr_mg_dl) {
   const MDRD_COEFFICIENTS& jsn = mdrd_japanese;
   double egfr = jsn.coefficient * std::pow(scr_mg_dl, jsn.creatinine_exponent) *
@@ -26,9 +27,8 @@ double jsn_creatinine(double age, SEX sex, double scr_mg_dl) {
   return egfr;
 }
 
-// Horio et al., Am J Kidney Dis 2013;61:197–203: (104 × Scys^−1.019 ×
-// 0.996^age, × 0.929 if female) − 8, the −8 being the elimination of
-// cystatin C outside the kidney.
+// jsn_cystatin_source: (104 × Scys^−1.019 × 0.996^age, × 0.929 if female) − 8,
+// the −8 being the elimination of cystatin C outside the kidney.
 double jsn_cystatin_c(double age, SEX sex, double scys_mg_l) {
   double renal = 104.0 * std::pow(scys_mg_l, -1.019) * std::pow(0.996, age);
   if (sex == SEX::female) renal *= 0.929;
@@ -59,15 +59,14 @@ double jspn_reference_creatinine(SEX sex, double height_cm) {
   return sum + polynomial.constant;
 }
 
-// Uemura et al., Clin Exp Nephrol 2014: 110.2 × (reference Cr ÷ Scr) + 2.93.
+// jspn_children_source: 110.2 × (reference Cr ÷ Scr) + 2.93.
 double jspn_egfr(double reference_creatinine, double scr_mg_dl) {
   return 110.2 * (reference_creatinine / scr_mg_dl) + 2.93;
 }
 
-// Uemura et al., the letter on children under 2 years (doi
-// 10.1007/s10157-017-1460-3): R = 0.107 × ln(age in months) + 0.656, fitted
-// to the median reference GFR at 4, 8.5, 14.5 and 24 months; 0.996 at 24
-// months, where the two equations meet.
+// The letter on children under 2 years (jspn_infants_method): R = 0.107 ×
+// ln(age in months) + 0.656, fitted to the median reference GFR at 4, 8.5, 14.5
+// and 24 months; 0.996 at 24 months, where the two equations meet.
 double jspn_infant_age_factor(double age_months) {
   return 0.107 * std::log(age_months) + 0.656;
 }

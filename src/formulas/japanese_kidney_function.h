@@ -11,9 +11,12 @@
 
 #include <string_view>
 
+#include "formulas/body_surface_area.h"
 #include "formulas/glomerular_filtration_rate.h"
+#include "formulas/kidney_function.h"
 #include "model/calculation_record.h"
 #include "model/formula_context.h"
+#include "model/joined_text.h"
 
 enum class JAPANESE_EQUATION {
   jsn_creatinine,
@@ -29,6 +32,35 @@ struct JAPANESE_KIDNEY_PARAMETERS {
   JAPANESE_EQUATION equation;
   CREATININE_UNIT creatinine = creatinine_mg_dl;
 };
+
+// The report's last line: the equation and its source in short (the
+// product's reference page gives the full references), and for an eGFR the
+// source of its GFR category.
+inline constexpr std::string_view jsn_creatinine_source =
+    "JSN eGFRcreat equation for Japanese adults (Matsuo, Am J Kidney Dis "
+    "2009)";
+inline constexpr std::string_view jsn_creatinine_method =
+    with_gfr_categories<jsn_creatinine_source>;
+inline constexpr std::string_view jsn_equation_source =
+    "JSN eGFRcreat equation (Matsuo, Am J Kidney Dis 2009)";
+inline constexpr std::string_view jsn_not_indexed_source =
+    joined_text<jsn_equation_source, dubois_rescaling_source>;
+inline constexpr std::string_view jsn_not_indexed_method =
+    with_gfr_categories<jsn_not_indexed_source>;
+inline constexpr std::string_view jsn_cystatin_source =
+    "JSN eGFRcys equation for Japanese adults (Horio, Am J Kidney Dis 2013)";
+inline constexpr std::string_view jsn_cystatin_method =
+    with_gfr_categories<jsn_cystatin_source>;
+inline constexpr std::string_view jspn_children_source =
+    "JSPN equation for Japanese children with the reference creatinine for "
+    "the height (Uemura, Clin Exp Nephrol 2014)";
+inline constexpr std::string_view jspn_children_method =
+    with_gfr_categories<jspn_children_source>;
+// KDIGO's GFR categories start at 2 years: the infants' line names none.
+inline constexpr std::string_view jspn_infants_method =
+    "JSPN equation for Japanese children (Uemura, Clin Exp Nephrol 2014) × "
+    "the age factor R for infants (Uemura, Clin Exp Nephrol, letter, doi "
+    "10.1007/s10157-017-1460-3)";
 
 // eGFR in mL/min/1.73 m²; creatinine in mg/dL, cystatin C in mg/L, age in
 // years. The cystatin C equation can give 0 or below at very high cystatin C

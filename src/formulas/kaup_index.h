@@ -3,9 +3,18 @@
 // depend on the age in months.
 #pragma once
 
+#include <string_view>
+
 #include "model/calculation_record.h"
 #include "model/formula_context.h"
 #include "model/units.h"
+
+// The report's last line: the index and its source in short, and where its
+// zone limits come from (the product's reference page gives the full
+// reference).
+inline constexpr std::string_view kaup_method =
+    "Kaup index (Kaup, 1921) with the zone limits by age of Japanese "
+    "child-care practice";
 
 struct KAUP_PARAMETERS {
   HEIGHT_ENTRY height;

@@ -9,11 +9,10 @@
 
 namespace {
 
-// KDIGO 2024 (Kidney Int 2024;105(4S):S117–S314), practice points 2.1.3 to
-// 2.1.5: a change in eGFR of more than 20 % exceeds the expected
-// variability; after starting a haemodynamically active therapy a fall of
-// more than 30 % does; a doubling of the ACR exceeds laboratory
-// variability.
+// The practice points of change_method: a change in eGFR of more than 20 %
+// exceeds the expected variability; after starting a haemodynamically active
+// therapy a fall of more than 30 % does; a doubling of the ACR exceeds
+// laboratory variability.
 constexpr double variability_percent = 20.0;
 constexpr double on_therapy_percent = 30.0;
 constexpr double acr_doubling = 2.0;

@@ -12,6 +12,13 @@
 #include "model/calculation_record.h"
 #include "model/formula_context.h"
 
+// The report's last line: the method and its source in short (the product's
+// reference page gives the full reference).
+inline constexpr std::string_view change_method =
+    "percent change in eGFR against 20 % (30 % for a fall after starting "
+    "haemodynamically active therapy) and ACR ratio against doubling (KDIGO "
+    "2024 practice points 2.1.3 to 2.1.5, Kidney Int 2024)";
+
 // What differs between the two modes: the unit of the ACRs.
 struct KIDNEY_CHANGE_PARAMETERS {
   LAB_UNITS units = LAB_UNITS::conventional;

@@ -13,6 +13,8 @@
 // Every equation is evaluated in the order in which it is published, factor
 // by factor from the left, with the C library's pow in double precision, so
 // that a result agrees to the last digit with the same evaluation elsewhere.
+// Each is cited in its method text (formulas/kidney_function.h), which the
+// comments below name.
 
 namespace {
 
@@ -48,9 +50,9 @@ double cystatin_c_term(double scys_mg_l, double exponent_below,
 
 }  // namespace
 
-// Inker et al., N Engl J Med 2021;385:1737–1749, the creatinine equation
-// without race: 142, κ 0.7 female / 0.9 male, α −0.241 female / −0.302 male,
-// −1.200 above κ, 0.9938 per year, 1.012 if female.
+// ckd_epi_2021_source, the creatinine equation without race: 142, κ 0.7 female
+// / 0.9 male, α −0.241 female / −0.302 male, −1.200 above κ, 0.9938 per year,
+// 1.012 if female.
 double ckd_epi_2021_creatinine(double age, SEX sex, double scr_mg_dl) {
   const CREATININE_KNOT knot = is_female(sex) ? CREATININE_KNOT{0.7, -0.241}
                                               : CREATININE_KNOT{0.9, -0.302};
@@ -60,11 +62,10 @@ double ckd_epi_2021_creatinine(double age, SEX sex, double scr_mg_dl) {
   return egfr;
 }
 
-// Levey et al., Ann Intern Med 2009;150:604–612, the creatinine equation
-// without its race coefficient (as NICE NG203 asks of UK laboratories):
-// 141, κ 0.7 female / 0.9 male, α −0.329 female / −0.411 male, −1.209 above
-// κ, 0.993 per year, 1.018 if female (the expression form; the paper's
-// table rounds 141 × 1.018 to 144).
+// ckd_epi_2009_source, the creatinine equation without its race coefficient (as
+// NICE NG203 asks of UK laboratories): 141, κ 0.7 female / 0.9 male, α −0.329
+// female / −0.411 male, −1.209 above κ, 0.993 per year, 1.018 if female (the
+// expression form; the paper's table rounds 141 × 1.018 to 144).
 double ckd_epi_2009_creatinine(double age, SEX sex, double scr_mg_dl) {
   const CREATININE_KNOT knot = is_female(sex) ? CREATININE_KNOT{0.7, -0.329}
                                               : CREATININE_KNOT{0.9, -0.411};
@@ -74,9 +75,8 @@ double ckd_epi_2009_creatinine(double age, SEX sex, double scr_mg_dl) {
   return egfr;
 }
 
-// Inker et al., N Engl J Med 2012;367:20–29, the cystatin C equation (kept
-// unchanged in 2021): 133, −0.499 below 0.8 mg/L, −1.328 above, 0.996 per
-// year, 0.932 if female.
+// ckd_epi_cystatin_source, the cystatin C equation (kept unchanged in 2021):
+// 133, −0.499 below 0.8 mg/L, −1.328 above, 0.996 per year, 0.932 if female.
 double ckd_epi_2012_cystatin_c(double age, SEX sex, double scys_mg_l) {
   double egfr =
       133.0 * cystatin_c_term(scys_mg_l, -0.499, -1.328) * std::pow(0.996, age);
@@ -84,8 +84,8 @@ double ckd_epi_2012_cystatin_c(double age, SEX sex, double scys_mg_l) {
   return egfr;
 }
 
-// Inker et al. 2021, the creatinine–cystatin C equation without race: 135,
-// κ as for creatinine, α −0.219 female / −0.144 male, −0.544 above κ;
+// ckd_epi_combined_source, the creatinine–cystatin C equation without race:
+// 135, κ as for creatinine, α −0.219 female / −0.144 male, −0.544 above κ;
 // cystatin C −0.323 below 0.8 mg/L, −0.778 above; 0.9961 per year, 0.963 if
 // female.
 double ckd_epi_2021_creatinine_cystatin_c(double age, SEX sex, double scr_mg_dl,
@@ -99,9 +99,9 @@ double ckd_epi_2021_creatinine_cystatin_c(double age, SEX sex, double scr_mg_dl,
   return egfr;
 }
 
-// Pottel et al., Ann Intern Med 2021;174:183–191: above 25 years Q is 80
-// µmol/L for men and 62 µmol/L for women; up to 25 years included, ln Q is a
-// cubic in age with a logarithmic term, fitted separately for boys and girls.
+// ekfc_source: above 25 years Q is 80 µmol/L for men and 62 µmol/L for women;
+// up to 25 years included, ln Q is a cubic in age with a logarithmic term,
+// fitted separately for boys and girls.
 double ekfc_q_umol_l(double age, SEX sex) {
   if (age > 25.0) return is_female(sex) ? 62.0 : 80.0;
   const double log_age = std::log(age);
@@ -115,8 +115,8 @@ double ekfc_q_umol_l(double age, SEX sex) {
                   0.00763 * age_squared + 0.0000790 * age_cubed);
 }
 
-// Pottel et al. 2021: 107.3 × (Scr/Q)^−0.322 below Q and ^−1.132 from Q on,
-// × 0.990 per year beyond 40.
+// ekfc_source: 107.3 × (Scr/Q)^−0.322 below Q and ^−1.132 from Q on, × 0.990
+// per year beyond 40.
 double ekfc_creatinine(double age, SEX sex, double scr_umol_l) {
   const double ratio = scr_umol_l / ekfc_q_umol_l(age, sex);
   double egfr = 107.3 * std::pow(ratio, ratio < 1.0 ? -0.322 : -1.132);
@@ -124,8 +124,8 @@ double ekfc_creatinine(double age, SEX sex, double scr_umol_l) {
   return egfr;
 }
 
-// Pierce et al., Kidney Int 2021;99:948–956: K rises by a yearly factor
-// around age 12 up to age 18 and is constant from 18.
+// ckid_u25_source: K rises by a yearly factor around age 12 up to age 18 and is
+// constant from 18.
 double ckid_u25_k(double age, SEX sex) {
   struct K_BY_SEX {
     double at_12;
@@ -146,23 +146,23 @@ double ckid_u25_creatinine(double age, SEX sex, double height_cm,
   return ckid_u25_k(age, sex) * (height_cm / centimetres_per_metre) / scr_mg_dl;
 }
 
-// Devine, Drug Intell Clin Pharm 1974;8:650–655: 50 kg for men and 45.5 kg
+// Devine's ideal body weight (dosing_weights_source): 50 kg for men and 45.5 kg
 // for women at five feet, and 2.3 kg for each inch above.
 double devine_ideal_body_weight(SEX sex, double height_cm) {
   const double at_five_feet = is_female(sex) ? 45.5 : 50.0;
   return at_five_feet + 2.3 * (height_cm / centimetres_per_inch - 60.0);
 }
 
-// The ideal weight plus 40% of the excess: the dosing weight correction
-// factor of Bauer et al. 1983 and Traynor et al. 1995.
+// The ideal weight plus 40% of the excess: the dosing weight correction factor
+// of Bauer (dosing_weights_source) and of Traynor et al. 1995.
 double adjusted_body_weight(double ideal_kg, double actual_kg) {
   return ideal_kg + 0.4 * (actual_kg - ideal_kg);
 }
 
-// Cockcroft & Gault, Nephron 1976;16:31–41. The creatinine clearance modes
-// compute the same equation in their own order (formulas/
-// creatinine_clearance.cpp), whose last bits differ from these; each keeps
-// its order so that its results stay exactly as they are.
+// The Cockcroft-Gault equation (cockcroft_gault_method). The creatinine
+// clearance modes compute the same equation in their own order
+// (formulas/creatinine_clearance.cpp), whose last bits differ from these; each
+// keeps its order so that its results stay exactly as they are.
 double cockcroft_gault(double age, SEX sex, double weight_kg,
                        double scr_mg_dl) {
   double clearance = (140.0 - age) * weight_kg / (72.0 * scr_mg_dl);
@@ -174,9 +174,9 @@ double not_indexed_egfr(double egfr, double body_surface_area) {
   return egfr * body_surface_area / 1.73;
 }
 
-// KDIGO 2024, Kidney Int 2024;105(4S):S117–S314, on the value as the report
-// shows it (six significant digits), so that an eGFR shown as 60 is G2: each
-// category includes its lower limit.
+// The categories of gfr_categories_source, on the value as the report shows it
+// (six significant digits), so that an eGFR shown as 60 is G2: each category
+// includes its lower limit.
 std::string_view kdigo_gfr_category(double egfr) {
   struct CATEGORY {
     double lower;

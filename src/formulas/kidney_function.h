@@ -11,9 +11,11 @@
 #include <string_view>
 
 #include "formulas/body_surface_area.h"
+#include "formulas/creatinine_clearance.h"
 #include "formulas/glomerular_filtration_rate.h"
 #include "model/calculation_record.h"
 #include "model/formula_context.h"
+#include "model/joined_text.h"
 
 enum class KIDNEY_EQUATION {
   ckd_epi_2021_creatinine,
@@ -32,6 +34,51 @@ struct KIDNEY_FUNCTION_PARAMETERS {
   KIDNEY_EQUATION equation;
   CREATININE_UNIT creatinine = creatinine_mg_dl;
 };
+
+// The report's last line names the equation and its source in short (the
+// product's reference page gives the full references); an eGFR's line then
+// names the source of its GFR category. The eGFRs of the Japanese and the
+// children's modes end the same way.
+inline constexpr std::string_view gfr_categories_source =
+    "; GFR categories of KDIGO 2024 (Kidney Int 2024)";
+template <const std::string_view& equation>
+inline constexpr std::string_view with_gfr_categories =
+    joined_text<equation, gfr_categories_source>;
+
+inline constexpr std::string_view ckd_epi_2021_source =
+    "CKD-EPI 2021 creatinine equation (Inker, N Engl J Med 2021)";
+inline constexpr std::string_view ckd_epi_2021_method =
+    with_gfr_categories<ckd_epi_2021_source>;
+inline constexpr std::string_view ckd_epi_cystatin_source =
+    "CKD-EPI 2012 cystatin C equation (Inker, N Engl J Med 2012)";
+inline constexpr std::string_view ckd_epi_cystatin_method =
+    with_gfr_categories<ckd_epi_cystatin_source>;
+inline constexpr std::string_view ckd_epi_combined_source =
+    "CKD-EPI 2021 creatinine-cystatin C equation (Inker, N Engl J Med 2021)";
+inline constexpr std::string_view ckd_epi_combined_method =
+    with_gfr_categories<ckd_epi_combined_source>;
+inline constexpr std::string_view ekfc_source =
+    "EKFC creatinine equation (Pottel, Ann Intern Med 2021)";
+inline constexpr std::string_view ekfc_method =
+    with_gfr_categories<ekfc_source>;
+inline constexpr std::string_view ckid_u25_source =
+    "CKiD U25 creatinine equation (Pierce, Kidney Int 2021)";
+inline constexpr std::string_view ckid_u25_method =
+    with_gfr_categories<ckid_u25_source>;
+inline constexpr std::string_view dosing_weights_source =
+    " with the ideal body weight of Devine (Drug Intell Clin Pharm 1974) and "
+    "the adjusted body weight of Bauer (Eur J Clin Pharmacol 1983)";
+inline constexpr std::string_view dosing_weights_method =
+    joined_text<cockcroft_gault_method, dosing_weights_source>;
+inline constexpr std::string_view not_indexed_source =
+    joined_text<ckd_epi_2021_source, dubois_rescaling_source>;
+inline constexpr std::string_view not_indexed_method =
+    with_gfr_categories<not_indexed_source>;
+inline constexpr std::string_view ckd_epi_2009_source =
+    "CKD-EPI 2009 creatinine equation without the race coefficient (Levey, "
+    "Ann Intern Med 2009), as NICE NG203 recommends";
+inline constexpr std::string_view ckd_epi_2009_method =
+    with_gfr_categories<ckd_epi_2009_source>;
 
 // eGFR in mL/min/1.73 m²; creatinine in mg/dL, cystatin C in mg/L, age in
 // years.

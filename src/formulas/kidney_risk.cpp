@@ -12,10 +12,10 @@
 
 namespace {
 
-// KDIGO 2024 and the grid of Levey et al., Kidney Int 2011;80:17–28: the
-// albuminuria categories, the risk of each cell of the heat map and the
-// number of times a year that eGFR and ACR are measured in it (the same 18
-// cells as the kidney.epi package).
+// The KDIGO categories and grid of ckd_risk_method: the albuminuria categories,
+// the risk of each cell of the heat map and the number of times a year that
+// eGFR and ACR are measured in it (the same 18 cells as the kidney.epi
+// package).
 constexpr std::array<std::string_view, 3> albuminuria_texts = {
     "A1 (normal to mildly increased)",
     "A2 (moderately increased)",
@@ -46,34 +46,27 @@ constexpr std::array<HEAT_MAP_ROW, 6> heat_map = {{
     {"G5", {{{4, four_or_more}, {4, four_or_more}, {4, four_or_more}}}},
 }};
 
-// Tangri et al., JAMA 2011;305:1553–1559, 4-variable model, with the
-// coefficients, centring values and baseline survivals of the kfre
-// reference implementation; outside North America the recalibrated
-// baselines of Tangri et al., JAMA 2016;315:164–174.
+// The 4-variable model of kfre_method, with the coefficients, centring values
+// and baseline survivals of the kfre reference implementation; outside North
+// America the recalibrated baselines.
 struct KFRE_BASELINE {
   double two_years;
   double five_years;
 };
 constexpr KFRE_BASELINE north_american_baseline{0.9750, 0.9240};
 constexpr KFRE_BASELINE other_baseline{0.9832, 0.9365};
-// The baselines the report names, and the method line of each.
+// The baselines the report names.
 constexpr std::string_view north_american_baseline_text = "North America";
 constexpr std::string_view other_baseline_text = "Other (non-North American)";
-constexpr std::string_view north_american_method =
-    "4-variable Kidney Failure Risk Equation (Tangri, JAMA 2011) with the "
-    "original North American baselines (as given in Tangri, JAMA 2016)";
-constexpr std::string_view other_method =
-    "4-variable Kidney Failure Risk Equation (Tangri, JAMA 2011) with the "
-    "non-North American baselines (Tangri, JAMA 2016)";
 // A risk is read to 0.1 %, more than a model calibrated to within a few
 // percent can tell; below it the report says "< 0.1".
 constexpr double least_shown_risk = 0.05;
 // Creatinine 113.12 g/mol: 1 mg/mmol of creatinine is 1 ÷ 0.11312 mg/g.
 constexpr double mg_mmol_per_mg_g = 0.11312;
 
-// KDIGO AKI guideline 2012, Table 2 and chapter 2.1: each "at least" is
-// tested with a tolerance, because 1.2 − 0.9 and 2.4 ÷ 0.8 fall just short
-// of 0.3 and 3 in double precision.
+// The criteria of aki_method, Table 2 and chapter 2.1: each "at least" is
+// tested with a tolerance, because 1.2 − 0.9 and 2.4 ÷ 0.8 fall just short of
+// 0.3 and 3 in double precision.
 struct AKI_LIMITS {
   double rise;
   double high;
@@ -210,7 +203,7 @@ double failure_risk(LAB_UNITS units, FORMULA_CONTEXT& context,
   const KFRE_REGION region =
       record.region == 1.0 ? KFRE_REGION::north_america : KFRE_REGION::other;
   const bool north_america = region == KFRE_REGION::north_america;
-  context.method = north_america ? north_american_method : other_method;
+  context.method = north_america ? kfre_north_american_method : kfre_method;
   const SEX sex = sex_of(record);
   record.kidney_failure_risk_2_year =
       kidney_failure_risk(record.age, sex, record.gfr, record.acr_mg_g, region,
@@ -300,15 +293,16 @@ double excretion(KIDNEY_RISK_CALCULATION calculation, LAB_UNITS units,
 
 }  // namespace
 
-// Espinel, JAMA 1976: below 1 % prerenal, above 3 % acute tubular necrosis.
+// The reading of fena_method: below 1 % prerenal, above 3 % acute tubular
+// necrosis.
 std::string_view sodium_excretion_pattern(double fena) {
   if (fena < 1.0) return "below 1 %: prerenal azotaemia pattern";
   if (fena <= 3.0) return "1 to 3 %: indeterminate";
   return "above 3 %: acute tubular necrosis pattern";
 }
 
-// Carvounis et al., Kidney Int 2002: 35 % or below prerenal, also in
-// patients on diuretics.
+// The reading of feurea_method: 35 % or below prerenal, also in patients on
+// diuretics.
 std::string_view urea_excretion_pattern(double feurea) {
   if (feurea <= 35.0)
     return "35 % or below: prerenal pattern, also under "

@@ -14,6 +14,7 @@
 #include "formulas/glomerular_filtration_rate.h"
 #include "model/calculation_record.h"
 #include "model/formula_context.h"
+#include "model/joined_text.h"
 
 enum class KIDNEY_RISK_CALCULATION {
   kdigo_ckd_risk,
@@ -35,6 +36,32 @@ struct KIDNEY_RISK_PARAMETERS {
   LAB_UNITS units = LAB_UNITS::conventional;
 };
 
+// The report's last line: the method and its source in short (the product's
+// reference page gives the full references). The KFRE's names the baselines
+// of the region entered; the table's row names the non-North American ones.
+inline constexpr std::string_view ckd_risk_method =
+    "GFR and albuminuria categories and heat map of KDIGO 2024 (Kidney Int "
+    "2024); monitoring frequencies of the KDIGO grid (Levey, Kidney Int 2011)";
+inline constexpr std::string_view kfre_source =
+    "4-variable Kidney Failure Risk Equation (Tangri, JAMA 2011) with the ";
+inline constexpr std::string_view kfre_other_baselines =
+    "non-North American baselines (Tangri, JAMA 2016)";
+inline constexpr std::string_view kfre_north_american_baselines =
+    "original North American baselines (as given in Tangri, JAMA 2016)";
+inline constexpr std::string_view kfre_method =
+    joined_text<kfre_source, kfre_other_baselines>;
+inline constexpr std::string_view kfre_north_american_method =
+    joined_text<kfre_source, kfre_north_american_baselines>;
+inline constexpr std::string_view aki_method =
+    "KDIGO AKI stage by the serum creatinine criteria (KDIGO AKI guideline, "
+    "Kidney Int Suppl 2012)";
+inline constexpr std::string_view fena_method =
+    "FENa = urine Na × serum creatinine ÷ (serum Na × urine creatinine) × "
+    "100 (Espinel, JAMA 1976)";
+inline constexpr std::string_view feurea_method =
+    "FEUrea = urine urea × serum creatinine ÷ (serum urea × urine "
+    "creatinine) × 100 (Carvounis, Kidney Int 2002)";
+
 // KDIGO albuminuria category 1 to 3 of an ACR, each unit with its own
 // limits (30 and 300 mg/g; 3 and 30 mg/mmol), never converted.
 int albuminuria_category(double acr, LAB_UNITS units);
@@ -47,9 +74,8 @@ struct CKD_RISK {
 };
 CKD_RISK kdigo_ckd_risk(std::string_view gfr_category, int albuminuria);
 
-// The 4-variable Kidney Failure Risk Equation (Tangri 2011; the
-// non-North American baselines of Tangri 2016), as a percentage. ACR in
-// mg/g; an ACR in mg/mmol is divided by 0.11312 first.
+// The 4-variable Kidney Failure Risk Equation (kfre_method), as a percentage.
+// ACR in mg/g; an ACR in mg/mmol is divided by 0.11312 first.
 enum class KFRE_REGION { north_america, other };
 enum class KFRE_HORIZON { two_years, five_years };
 double kidney_failure_risk(double age, SEX sex, double egfr, double acr_mg_g,

@@ -47,8 +47,8 @@ constexpr double shortest_devine_cm = 120.0;
 constexpr double shortest_jspn_cm = 50.0;
 constexpr double tallest_jspn_cm = 200.0;
 
-// Creatinine and cystatin C estimates more than 20 % apart are discordant:
-// Fu et al., J Am Soc Nephrol 2023.
+// Creatinine and cystatin C estimates more than 20 % apart are discordant (Fu,
+// in workbench_method).
 constexpr double discordant_below = 0.8;
 constexpr double discordant_above = 1.2;
 

@@ -8,9 +8,19 @@
 // right.
 #pragma once
 
+#include <string_view>
+
 #include "formulas/glomerular_filtration_rate.h"
 #include "model/calculation_record.h"
 #include "model/formula_context.h"
+
+// The report's last line: how the estimates are chosen and compared, and the
+// sources in short (the product's reference page gives the full references;
+// each equation is cited by its own calculation).
+inline constexpr std::string_view workbench_method =
+    "every eGFR equation valid at this age, each as its own mode computes it; "
+    "preferred estimate by KDIGO 2024 (Kidney Int 2024), NICE NG203 (2021) or "
+    "JSN/JSPN; discordance at 20 % (Fu, J Am Soc Nephrol 2023)";
 
 // What differs between the two modes: the unit of the creatinine.
 struct KIDNEY_WORKBENCH_PARAMETERS {

@@ -16,6 +16,11 @@
 // mg/dL × 10000 / (g/mol) is µmol/L; mg/dL × 10 / (g/mol) is mmol/L.
 inline constexpr double micromolar_scale = 10000.0;
 inline constexpr double millimolar_scale = 10.0;
+// The last line of the molecular-weight modes' reports: the conversion.
+inline constexpr std::string_view molar_conversion_method =
+    "µmol/L = mg/dL × 10000 ÷ molecular weight (g/mol)";
+inline constexpr std::string_view molar_conversion_from_method =
+    "mg/dL = µmol/L × molecular weight (g/mol) ÷ 10000";
 
 // How the result R follows from the input x, left to right unless the first
 // product alone overflows (then the division comes first). The molar
@@ -50,5 +55,5 @@ double convert(const CONVERSION_PARAMETERS& conversion, double x,
 
 // Returns the converted value; an answer too large for a double is no
 // result, with the reason in the context.
-double conversion_formula(const CONVERSION_PARAMETERS& parameters,
+double conversion_formula(const CONVERSION_PARAMETERS& conversion,
                           FORMULA_CONTEXT& context, CALCULATION_RECORD& record);

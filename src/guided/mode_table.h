@@ -126,9 +126,9 @@ struct MODE_ROW {
   std::span<const URINE_ABOVE_SERUM> urine_above_serum = {};
   std::span<const RESULT_LIMIT> result_limits = {};
   std::string_view slug = {};
-  // How the result is computed, for the last line of the report: the
-  // equation's name and a short citation, "CKD-EPI 2021 creatinine equation
-  // (Inker, N Engl J Med 2021)". Empty for the one-shot conversions.
+  // How the result is computed, for the last line of the report: the method
+  // text that the formula's header in formulas/ gives beside its equation
+  // (ckd_epi_2021_method). Empty for the one-shot conversions.
   std::string_view method = {};
   // What the finder adds to the item text, whose words the menus keep as
   // they are: "race coefficient (no longer recommended)".

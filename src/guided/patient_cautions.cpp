@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "formulas/body_mass_index.h"
 #include "guided/growth_references.h"
 #include "guided/mode_table.h"
 #include "model/number_format.h"
@@ -22,7 +23,7 @@ constexpr double obesity_body_mass_index = 30.0;
 constexpr double growth_z = 4.0;
 
 // A mode's height and weight in centimetres and kilograms, each where the
-// mode has it.
+// mode has it, as the growth references read them.
 struct BODY {
   std::optional<double> height_cm;
   std::optional<double> weight_kg;
@@ -52,17 +53,27 @@ bool metric(BODY_SIZE size) {
          size == BODY_SIZE::centimetres_kilograms;
 }
 
-std::optional<double> body_mass_index(BODY_SIZE size,
-                                      const CALCULATION_RECORD& record) {
-  const BODY body = body_of(size, record);
-  if (!body.height_cm || !body.weight_kg) return std::nullopt;
-  const double metres = *body.height_cm / centimetres_per_metre;
-  return *body.weight_kg / (metres * metres);
+// The body mass index of a mode that takes a height and a weight, as its
+// report computes it.
+std::optional<double> entered_body_mass_index(
+    BODY_SIZE size, const CALCULATION_RECORD& record) {
+  switch (size) {
+    case BODY_SIZE::none:
+    case BODY_SIZE::centimetres:
+      return std::nullopt;
+    case BODY_SIZE::centimetres_kilograms:
+      return body_mass_index(HEIGHT_ENTRY::centimetres, record);
+    case BODY_SIZE::inches_pounds:
+      return body_mass_index(HEIGHT_ENTRY::inches, record);
+    case BODY_SIZE::feet_inches_pounds:
+      return body_mass_index(HEIGHT_ENTRY::feet_and_inches, record);
+  }
+  return std::nullopt;
 }
 
 std::optional<std::string> body_mass_index_caution(
     BODY_SIZE size, const CALCULATION_RECORD& record) {
-  const std::optional<double> bmi = body_mass_index(size, record);
+  const std::optional<double> bmi = entered_body_mass_index(size, record);
   if (!bmi || usual_body_mass_index.holds(*bmi)) return std::nullopt;
   const bool high = *bmi > usual_body_mass_index.high;
   std::string slip;
@@ -330,7 +341,8 @@ std::vector<std::string> patient_notes(const MODE_ROW& row,
       body_mass_index_caution(row.body_size, record)) {
     return {};
   }
-  const std::optional<double> bmi = body_mass_index(row.body_size, record);
+  const std::optional<double> bmi =
+      entered_body_mass_index(row.body_size, record);
   if (bmi && *bmi >= obesity_body_mass_index) {
     return {std::string(row.obesity_note)};
   }

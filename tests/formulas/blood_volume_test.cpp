@@ -3,12 +3,19 @@
 
 #include <gtest/gtest.h>
 
-#include "support/formula.h"
-
 #include <cmath>
 #include <string>
 
 namespace {
+
+// The parameters of the two blood volume calculations: how the entries
+// become inches and pounds, and which entries the report shows.
+constexpr BLOOD_VOLUME_PARAMETERS metric{
+    convert_from_metric, &CALCULATION_RECORD::height_cm, "centimeters",
+    &CALCULATION_RECORD::weight_kg, "kilograms"};
+constexpr BLOOD_VOLUME_PARAMETERS feet_inches_pounds{
+    join_feet_and_inches, &CALCULATION_RECORD::height_in, "inches",
+    &CALCULATION_RECORD::weight_lb, "pounds"};
 
 constexpr double male = 0.0;
 constexpr double female = 1.0;
@@ -37,7 +44,7 @@ TEST(blood_volume, metric_inputs_are_converted_to_inches_and_pounds) {
     record.sex = c.sex;
     record.height_cm = 175.0;
     record.weight_kg = 70.0;
-    run_formula("ebv-cm-kg", context, record);
+    blood_volume_formula(metric, context, record);
     // 175 cm is 68.898 inches; 70 kg is 154.324 pounds.
     EXPECT_NEAR(record.height_in, 68.8976, 0.0001);
     EXPECT_NEAR(record.weight_lb, 154.3237, 0.0001);
@@ -74,7 +81,7 @@ TEST(blood_volume, feet_and_inches_use_the_whole_height) {
     record.height_ft = 5.0;
     record.height_in = 9.0;
     record.weight_lb = 154.0;
-    run_formula("ebv-ft-in-lb", context, record);
+    blood_volume_formula(feet_inches_pounds, context, record);
     EXPECT_EQ(record.height_in, 69.0);
     EXPECT_NEAR(std::stod(record.result_text), c.expected_volume, 0.005);
     EXPECT_EQ(record.report_text, c.report);
@@ -91,7 +98,7 @@ CALCULATION_RECORD blood_loss(double patient_type, double weight_unit,
   record.initial_hct = initial_hct;
   record.lowest_hct = lowest_hct;
   FORMULA_CONTEXT context;
-  run_formula("abl", context, record);
+  allowable_blood_loss_formula(BLOOD_LOSS_PARAMETERS{}, context, record);
   return record;
 }
 

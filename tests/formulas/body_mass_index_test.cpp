@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "support/formula.h"
-
 #include <cmath>
 #include <string>
 
@@ -12,6 +10,17 @@
 #include "model/text_routines.h"
 
 namespace {
+
+// The parameters of the four calculations: the zone table and how the
+// height is entered.
+constexpr BMI_PARAMETERS universal_metric{BMI_TABLE::universal,
+                                          HEIGHT_ENTRY::centimetres};
+constexpr BMI_PARAMETERS japanese_metric{BMI_TABLE::japanese,
+                                         HEIGHT_ENTRY::centimetres};
+constexpr BMI_PARAMETERS universal_inches{BMI_TABLE::universal,
+                                          HEIGHT_ENTRY::inches};
+constexpr BMI_PARAMETERS universal_feet_inches{BMI_TABLE::universal,
+                                               HEIGHT_ENTRY::feet_and_inches};
 
 CALCULATION_RECORD metric(double height_cm, double weight_kg) {
   CALCULATION_RECORD record;
@@ -33,7 +42,7 @@ std::string first_lines(const std::string& report, int n) {
 TEST(body_mass_index, universal_metric_report_lists_every_weight_limit) {
   FORMULA_CONTEXT context;
   CALCULATION_RECORD record = metric(200.0, 100.0);
-  run_formula("bmi-cm-kg", context, record);
+  bmi_formula(universal_metric, context, record);
 
   EXPECT_EQ(record.bmi, 25.0);
   EXPECT_EQ(record.bmi_prime, 1.0);
@@ -60,7 +69,7 @@ TEST(body_mass_index, universal_metric_report_lists_every_weight_limit) {
 TEST(body_mass_index, japanese_metric_report_uses_the_japanese_zones) {
   FORMULA_CONTEXT context;
   CALCULATION_RECORD record = metric(200.0, 100.0);
-  run_formula("bmi-japan-cm-kg", context, record);
+  bmi_formula(japanese_metric, context, record);
 
   EXPECT_EQ(record.result_text, "25");
   EXPECT_EQ(record.report_text,
@@ -86,14 +95,14 @@ TEST(body_mass_index, each_table_writes_only_its_own_limit_slots) {
   record.underweight_upper = untouched;
   record.very_severely_obese_lower = untouched;
   FORMULA_CONTEXT japanese_context;
-  run_formula("bmi-japan-cm-kg", japanese_context, record);
+  bmi_formula(japanese_metric, japanese_context, record);
   EXPECT_EQ(record.underweight_upper, untouched);
   EXPECT_EQ(record.very_severely_obese_lower, untouched);
 
   record.low_weight_upper = untouched;
   record.obese_level_4_lower = untouched;
   FORMULA_CONTEXT universal_context;
-  run_formula("bmi-cm-kg", universal_context, record);
+  bmi_formula(universal_metric, universal_context, record);
   EXPECT_EQ(record.low_weight_upper, untouched);
   EXPECT_EQ(record.obese_level_4_lower, untouched);
   // The limit of BMI 25 is one slot shared by both tables.
@@ -103,7 +112,7 @@ TEST(body_mass_index, each_table_writes_only_its_own_limit_slots) {
 TEST(body_mass_index, number_texts_have_six_significant_digits) {
   FORMULA_CONTEXT context;
   CALCULATION_RECORD record = metric(170.0, 65.0);
-  run_formula("bmi-cm-kg", context, record);
+  bmi_formula(universal_metric, context, record);
   EXPECT_EQ(record.result_text, "22.4913");
   EXPECT_EQ(first_lines(record.report_text, 1),
             "BMI : 22.4913 (normal weight zone) \r\n");
@@ -147,13 +156,13 @@ TEST(body_mass_index, zones_include_their_lower_limit_and_exclude_the_upper) {
     SCOPED_TRACE(c.bmi);
     FORMULA_CONTEXT japanese;
     CALCULATION_RECORD record = metric(100.0, c.bmi);
-    run_formula("bmi-japan-cm-kg", japanese, record);
+    bmi_formula(japanese_metric, japanese, record);
     ASSERT_EQ(record.bmi, c.bmi);
     EXPECT_EQ(japanese.category_text, c.japanese_zone);
     EXPECT_EQ(japanese.category_text_2, c.prime_zone);
 
     FORMULA_CONTEXT universal;
-    run_formula("bmi-cm-kg", universal, record);
+    bmi_formula(universal_metric, universal, record);
     EXPECT_EQ(universal.category_text, c.universal_zone);
     EXPECT_EQ(universal.category_text_2, c.prime_zone);
   }
@@ -164,14 +173,14 @@ TEST(body_mass_index, inches_and_feet_inches_give_the_same_bmi_and_limits) {
   CALCULATION_RECORD inches;
   inches.height_in = 67.0;
   inches.weight_lb = 143.0;
-  run_formula("bmi-in-lb", inches_context, inches);
+  bmi_formula(universal_inches, inches_context, inches);
 
   FORMULA_CONTEXT feet_context;
   CALCULATION_RECORD feet;
   feet.height_ft = 5.0;
   feet.height_in = 7.0;
   feet.weight_lb = 143.0;
-  run_formula("bmi-ft-in-lb", feet_context, feet);
+  bmi_formula(universal_feet_inches, feet_context, feet);
 
   EXPECT_EQ(feet.bmi, inches.bmi);
   EXPECT_EQ(feet.bmi_prime, inches.bmi_prime);
@@ -207,10 +216,28 @@ TEST(body_mass_index, inches_and_feet_inches_give_the_same_bmi_and_limits) {
                                   limits);
 }
 
+// The one body mass index of the program (the reports' and the cautions'):
+// kg/m², or lb/in² × 703, from feet and inches the whole height.
+TEST(body_mass_index, each_height_entry_takes_its_units) {
+  CALCULATION_RECORD record = metric(170.0, 70.0);
+  record.height_ft = 5.0;
+  record.height_in = 7.0;
+  record.weight_lb = 154.0;
+  // 70 ÷ 1.7² = 24.2215; 154 × 703 ÷ 67² = 24.1172.
+  EXPECT_EQ(format_number(body_mass_index(HEIGHT_ENTRY::centimetres, record)),
+            "24.2215");
+  EXPECT_EQ(
+      format_number(body_mass_index(HEIGHT_ENTRY::feet_and_inches, record)),
+      "24.1172");
+  record.height_in = 67.0;
+  EXPECT_EQ(format_number(body_mass_index(HEIGHT_ENTRY::inches, record)),
+            "24.1172");
+}
+
 TEST(body_mass_index, zero_height_gives_an_infinite_bmi_in_the_last_zones) {
   FORMULA_CONTEXT context;
   CALCULATION_RECORD record = metric(0.0, 70.0);
-  run_formula("bmi-cm-kg", context, record);
+  bmi_formula(universal_metric, context, record);
   EXPECT_EQ(record.result_text, "inf");
   EXPECT_EQ(first_lines(record.report_text, 2),
             "BMI : inf (very severely obese zone) \r\n"
@@ -221,10 +248,10 @@ TEST(body_mass_index, zero_height_gives_an_infinite_bmi_in_the_last_zones) {
 }
 
 TEST(body_mass_index, zero_height_and_weight_match_no_zone) {
-  for (const char* slug : {"bmi-japan-cm-kg", "bmi-cm-kg"}) {
+  for (const BMI_PARAMETERS& parameters : {japanese_metric, universal_metric}) {
     FORMULA_CONTEXT context;
     CALCULATION_RECORD record = metric(0.0, 0.0);
-    run_formula(slug, context, record);
+    bmi_formula(parameters, context, record);
     ASSERT_TRUE(std::isnan(record.bmi));
     EXPECT_EQ(context.category_text, "");
     EXPECT_EQ(context.category_text_2, "");
@@ -237,11 +264,11 @@ TEST(body_mass_index, zero_height_and_weight_match_no_zone) {
 TEST(body_mass_index, universal_block_matches_the_universal_report) {
   FORMULA_CONTEXT formula_context;
   CALCULATION_RECORD by_formula = metric(180.0, 80.0);
-  run_formula("bmi-cm-kg", formula_context, by_formula);
+  bmi_formula(universal_metric, formula_context, by_formula);
 
   FORMULA_CONTEXT block_context;
   CALCULATION_RECORD by_pieces = metric(180.0, 80.0);
-  compute_universal_bmi(by_pieces, BMI_UNITS::centimetres_kilograms);
+  compute_universal_bmi(by_pieces, HEIGHT_ENTRY::centimetres);
   classify_universal_bmi(block_context, by_pieces);
   EXPECT_EQ(block_context.category_text, formula_context.category_text);
   EXPECT_EQ(block_context.category_text_2, formula_context.category_text_2);

@@ -3,13 +3,20 @@
 
 #include <gtest/gtest.h>
 
-#include "support/formula.h"
-
 #include <string>
 
 #include "formulas/body_mass_index.h"
 
 namespace {
+
+// The parameters of the two body surface area calculations, and of the
+// universal BMI calculations whose block their reports hold.
+constexpr BSA_PARAMETERS metric_area{HEIGHT_ENTRY::centimetres};
+constexpr BSA_PARAMETERS feet_inches_pounds_area{HEIGHT_ENTRY::feet_and_inches};
+constexpr BMI_PARAMETERS metric_bmi{BMI_TABLE::universal,
+                                    HEIGHT_ENTRY::centimetres};
+constexpr BMI_PARAMETERS inches_pounds_bmi{BMI_TABLE::universal,
+                                           HEIGHT_ENTRY::inches};
 
 CALCULATION_RECORD metric(double height_cm, double weight_kg) {
   CALCULATION_RECORD record;
@@ -31,7 +38,7 @@ std::string bmi_block_of(const std::string& bmi_report,
 TEST(body_surface_area, adult_of_180_cm_and_80_kg) {
   FORMULA_CONTEXT context;
   CALCULATION_RECORD record = metric(180.0, 80.0);
-  run_formula("bsa-cm-kg", context, record);
+  bsa_formula(metric_area, context, record);
 
   // Mosteller: the square root of 180 × 80 / 3600 = 4.
   EXPECT_EQ(record.bsa_mosteller, 2.0);
@@ -52,7 +59,7 @@ TEST(body_surface_area, adult_of_180_cm_and_80_kg) {
 
   FORMULA_CONTEXT bmi_context;
   CALCULATION_RECORD bmi = metric(180.0, 80.0);
-  run_formula("bmi-cm-kg", bmi_context, bmi);
+  bmi_formula(metric_bmi, bmi_context, bmi);
   EXPECT_EQ(record.report_text,
             "Estimated Body Surface Area : 2.00396 (square meters) \r\n"
             "\r\n"
@@ -87,7 +94,7 @@ TEST(body_surface_area,
   record.height_ft = 5.0;
   record.height_in = 7.0;
   record.weight_lb = 143.0;
-  run_formula("bsa-ft-in-lb", context, record);
+  bsa_formula(feet_inches_pounds_area, context, record);
 
   EXPECT_EQ(record.height_in, 67.0);
   EXPECT_EQ(record.height_cm, 67.0 * 2.54);
@@ -95,7 +102,7 @@ TEST(body_surface_area,
 
   FORMULA_CONTEXT metric_context;
   CALCULATION_RECORD converted = metric(67.0 * 2.54, 143.0 * 0.453592);
-  run_formula("bsa-cm-kg", metric_context, converted);
+  bsa_formula(metric_area, metric_context, converted);
   EXPECT_EQ(record.bsa_boyd, converted.bsa_boyd);
   EXPECT_EQ(record.bsa_dubois, converted.bsa_dubois);
   EXPECT_EQ(record.bsa_gehan_george, converted.bsa_gehan_george);
@@ -104,12 +111,12 @@ TEST(body_surface_area,
   EXPECT_EQ(record.bsa_average, converted.bsa_average);
   EXPECT_EQ(record.result_text, converted.result_text);
 
-  // The BMI part is that of mode 2, in pounds, not the metric one.
+  // The BMI part is that of the BMI in inches and pounds, not the metric one.
   FORMULA_CONTEXT inches_context;
   CALCULATION_RECORD inches;
   inches.height_in = 67.0;
   inches.weight_lb = 143.0;
-  run_formula("bmi-in-lb", inches_context, inches);
+  bmi_formula(inches_pounds_bmi, inches_context, inches);
   const std::string areas_end = "(square meters) \r\n\r\n";
   const std::string report = record.report_text;
   const std::string bmi_part =
@@ -125,10 +132,10 @@ TEST(body_surface_area,
 TEST(body_surface_area, a_child_has_a_smaller_area_by_every_formula) {
   FORMULA_CONTEXT adult_context;
   CALCULATION_RECORD adult = metric(180.0, 80.0);
-  run_formula("bsa-cm-kg", adult_context, adult);
+  bsa_formula(metric_area, adult_context, adult);
   FORMULA_CONTEXT child_context;
   CALCULATION_RECORD child = metric(100.0, 15.0);
-  run_formula("bsa-cm-kg", child_context, child);
+  bsa_formula(metric_area, child_context, child);
 
   EXPECT_LT(child.bsa_boyd, adult.bsa_boyd);
   EXPECT_LT(child.bsa_dubois, adult.bsa_dubois);
@@ -142,7 +149,7 @@ TEST(body_surface_area, a_child_has_a_smaller_area_by_every_formula) {
 TEST(body_surface_area, zero_weight_gives_zero_areas_and_zero_bmi) {
   FORMULA_CONTEXT context;
   CALCULATION_RECORD record = metric(170.0, 0.0);
-  run_formula("bsa-cm-kg", context, record);
+  bsa_formula(metric_area, context, record);
   EXPECT_EQ(record.bsa_boyd, 0.0);
   EXPECT_EQ(record.bsa_dubois, 0.0);
   EXPECT_EQ(record.bsa_gehan_george, 0.0);

@@ -9,6 +9,20 @@
 #include "model/text_routines.h"
 #include "support/kidney_inputs.h"
 
+namespace {
+
+// The parameters of the calculations tested here: the equation.
+constexpr CHILD_KIDNEY_PARAMETERS bedside_schwartz_equation{
+    CHILD_EQUATION::bedside_schwartz};
+constexpr CHILD_KIDNEY_PARAMETERS ckid_u25_cystatin{
+    CHILD_EQUATION::ckid_u25_cystatin_c};
+constexpr CHILD_KIDNEY_PARAMETERS ckid_u25_average{
+    CHILD_EQUATION::ckid_u25_average};
+constexpr CHILD_KIDNEY_PARAMETERS ekfc_cystatin{
+    CHILD_EQUATION::ekfc_cystatin_c};
+
+}  // namespace
+
 TEST(children_kidney_function, bedside_schwartz_worked_examples) {
   struct CASE {
     double height_cm;
@@ -30,9 +44,8 @@ TEST(children_kidney_function, bedside_schwartz_worked_examples) {
     SCOPED_TRACE(c.egfr);
     // No age is asked: whatever the record holds, the category follows the
     // height.
-    const KIDNEY_RUN result =
-        run_kidney("egfr-schwartz-bedside-cm-mgdl",
-                   {0.5, male, c.creatinine, 0, c.height_cm});
+    const KIDNEY_RUN result = run_kidney(
+        bedside_schwartz_equation, {0.5, male, c.creatinine, 0, c.height_cm});
     EXPECT_EQ(result.record.result_text, c.egfr);
     EXPECT_EQ(
         result.record.report_text,
@@ -85,13 +98,12 @@ TEST(children_kidney_function, ckid_u25_cystatin_c_and_the_average) {
     SCOPED_TRACE(c.average);
     const SEX sex = c.inputs.sex == female ? SEX::female : SEX::male;
     EXPECT_EQ(format_number(ckid_u25_cystatin_k(c.inputs.age, sex)), c.k);
-    const KIDNEY_RUN cystatin = run_kidney("egfr-ckid-u25-cys", c.inputs);
+    const KIDNEY_RUN cystatin = run_kidney(ckid_u25_cystatin, c.inputs);
     EXPECT_EQ(cystatin.record.result_text, c.cystatin);
     EXPECT_EQ(
         cystatin.record.report_text,
         egfr_report(c.cystatin, std::string(cystatin.context.category_text)));
-    const KIDNEY_RUN average =
-        run_kidney("egfr-ckid-u25-cr-cys-cm-mgdl", c.inputs);
+    const KIDNEY_RUN average = run_kidney(ckid_u25_average, c.inputs);
     EXPECT_EQ(average.record.result_text, c.average);
     EXPECT_EQ(average.context.category_text, c.average_category);
     EXPECT_EQ(
@@ -133,7 +145,7 @@ TEST(children_kidney_function, ckid_u25_cystatin_k_changes_branch_at_each_age) {
   };
   for (const auto& e : edges) {
     SCOPED_TRACE(e.egfr);
-    EXPECT_EQ(run_kidney("egfr-ckid-u25-cys", e.inputs).record.result_text,
+    EXPECT_EQ(run_kidney(ckid_u25_cystatin, e.inputs).record.result_text,
               e.egfr);
   }
 }
@@ -163,7 +175,7 @@ TEST(children_kidney_function, ekfc_cystatin_c_worked_examples) {
     SCOPED_TRACE(c.egfr);
     EXPECT_EQ(format_number(ekfc_cystatin_q(c.age)), c.q);
     const KIDNEY_RUN result =
-        run_kidney("egfr-ekfc-cys", {c.age, male, 0, c.cystatin_c});
+        run_kidney(ekfc_cystatin, {c.age, male, 0, c.cystatin_c});
     EXPECT_EQ(result.record.result_text, c.egfr);
     EXPECT_EQ(result.record.report_text, egfr_report(c.egfr, c.category));
     ASSERT_EQ(result.context.cautions.size(), c.child_caution ? 1u : 0u);
@@ -180,7 +192,7 @@ TEST(children_kidney_function, ekfc_cystatin_c_worked_examples) {
   EXPECT_GT(ekfc_cystatin_q(50.001), 0.83);
   // Below 2 years there is no category and no child caution (the age
   // caution of the prompt speaks instead).
-  const KIDNEY_RUN infant = run_kidney("egfr-ekfc-cys", {1, male, 0, 0.9});
+  const KIDNEY_RUN infant = run_kidney(ekfc_cystatin, {1, male, 0, 0.9});
   EXPECT_TRUE(infant.context.cautions.empty());
   EXPECT_EQ(infant.context.category_text,
             "none below 2 years of age (compare with the normal values for "

@@ -10,6 +10,19 @@
 
 namespace {
 
+// The parameters of the calculations tested here: the calculation, and the
+// units of the corrected calcium.
+constexpr DOSING_AND_FLUIDS_PARAMETERS carboplatin{
+    DOSING_AND_FLUIDS_CALCULATION::carboplatin_calvert};
+constexpr DOSING_AND_FLUIDS_PARAMETERS lean_body_weight{
+    DOSING_AND_FLUIDS_CALCULATION::lean_body_weight};
+constexpr DOSING_AND_FLUIDS_PARAMETERS holliday_segar{
+    DOSING_AND_FLUIDS_CALCULATION::holliday_segar};
+constexpr DOSING_AND_FLUIDS_PARAMETERS calcium_mg_dl{
+    DOSING_AND_FLUIDS_CALCULATION::corrected_calcium};
+constexpr DOSING_AND_FLUIDS_PARAMETERS calcium_mmol_l{
+    DOSING_AND_FLUIDS_CALCULATION::corrected_calcium, CALCIUM_UNITS::mmol_l};
+
 constexpr const char* double_check =
     "Chemotherapy dose: check it against the protocol, and have it checked "
     "independently by a second person, before it is prescribed or prepared.";
@@ -37,8 +50,8 @@ TEST(dosing_and_fluids, carboplatin_worked_examples) {
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(format_number(c.auc) + " " + format_number(c.gfr));
-    const FORMULA_RUN result =
-        run_on_entries("carboplatin-calvert", [&](CALCULATION_RECORD& r) {
+    const FORMULA_RUN result = run_on_entries(
+        dosing_and_fluids_formula, carboplatin, [&](CALCULATION_RECORD& r) {
           r.target_auc = c.auc;
           r.gfr_not_indexed = c.gfr;
           r.gfr = 60.0;  // An eGFR per 1.73 m² is never the GFR of the dose.
@@ -94,11 +107,12 @@ TEST(dosing_and_fluids, lean_body_weight_worked_examples) {
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.lbw);
     const FORMULA_RUN result =
-        run_on_entries("lbw-janmahasatian-cm-kg", [&](CALCULATION_RECORD& r) {
-          r.sex = c.sex;
-          r.height_cm = c.height_cm;
-          r.weight_kg = c.weight_kg;
-        });
+        run_on_entries(dosing_and_fluids_formula, lean_body_weight,
+                       [&](CALCULATION_RECORD& r) {
+                         r.sex = c.sex;
+                         r.height_cm = c.height_cm;
+                         r.weight_kg = c.weight_kg;
+                       });
     EXPECT_EQ(result.record.result_text, c.lbw);
     EXPECT_EQ(format_number(result.record.bmi), c.bmi);
     EXPECT_EQ(result.record.report_text,
@@ -137,7 +151,7 @@ TEST(dosing_and_fluids, holliday_segar_worked_examples_and_steps) {
   for (const CASE& c : cases) {
     SCOPED_TRACE(format_number(c.weight_kg));
     const FORMULA_RUN result = run_on_entries(
-        "fluids-holliday-segar-kg",
+        dosing_and_fluids_formula, holliday_segar,
         [&](CALCULATION_RECORD& r) { r.weight_kg = c.weight_kg; });
     EXPECT_EQ(result.record.result_text, c.per_hour);
     EXPECT_EQ(format_number(result.record.fluid_per_day), c.per_day);
@@ -156,7 +170,7 @@ TEST(dosing_and_fluids, holliday_segar_worked_examples_and_steps) {
 
 TEST(dosing_and_fluids, corrected_calcium_worked_examples) {
   struct CASE {
-    const char* slug;
+    DOSING_AND_FLUIDS_PARAMETERS parameters;
     double calcium;
     double albumin;
     const char* payne;  // The result.
@@ -165,23 +179,23 @@ TEST(dosing_and_fluids, corrected_calcium_worked_examples) {
     const char* variant_shown;
   };
   const CASE cases[] = {
-      {"calcium-corrected-mgdl", 8.0, 2.5, "9.5", "9.2", "9.5", "9.2"},
-      {"calcium-corrected-mgdl", 9.2, 4.0, "9.2", "9.2", "9.2", "9.2"},
-      {"calcium-corrected-mgdl", 10.5, 4.6, "9.9", "10.02", "9.9", "10.0"},
-      {"calcium-corrected-mgdl", 7.0, 1.5, "9.5", "9", "9.5", "9.0"},
-      {"calcium-corrected-mmol", 2.00, 25, "2.37425", "2.3", "2.37", "2.30"},
-      {"calcium-corrected-mmol", 2.30, 40, "2.3", "2.3", "2.30", "2.30"},
-      {"calcium-corrected-mmol", 2.60, 46, "2.4503", "2.48", "2.45", "2.48"},
+      {calcium_mg_dl, 8.0, 2.5, "9.5", "9.2", "9.5", "9.2"},
+      {calcium_mg_dl, 9.2, 4.0, "9.2", "9.2", "9.2", "9.2"},
+      {calcium_mg_dl, 10.5, 4.6, "9.9", "10.02", "9.9", "10.0"},
+      {calcium_mg_dl, 7.0, 1.5, "9.5", "9", "9.5", "9.0"},
+      {calcium_mmol_l, 2.00, 25, "2.37425", "2.3", "2.37", "2.30"},
+      {calcium_mmol_l, 2.30, 40, "2.3", "2.3", "2.30", "2.30"},
+      {calcium_mmol_l, 2.60, 46, "2.4503", "2.48", "2.45", "2.48"},
       // The worst cases of the hard limits stay above 0.
-      {"calcium-corrected-mgdl", 3, 6.5, "0.5", "1", "0.5", "1.0"},
-      {"calcium-corrected-mmol", 0.75, 65, "0.126248", "0.25", "0.13", "0.25"},
+      {calcium_mg_dl, 3, 6.5, "0.5", "1", "0.5", "1.0"},
+      {calcium_mmol_l, 0.75, 65, "0.126248", "0.25", "0.13", "0.25"},
   };
   for (const CASE& c : cases) {
-    SCOPED_TRACE(std::string(c.slug) + " " + c.payne);
-    const bool mmol = std::string_view(c.slug).ends_with("mmol");
+    const bool mmol = c.parameters.calcium == CALCIUM_UNITS::mmol_l;
+    SCOPED_TRACE(std::string(mmol ? "mmol/L " : "mg/dL ") + c.payne);
     const std::string unit = mmol ? "mmol/L" : "mg/dL";
-    const FORMULA_RUN result =
-        run_on_entries(c.slug, [&](CALCULATION_RECORD& r) {
+    const FORMULA_RUN result = run_on_entries(
+        dosing_and_fluids_formula, c.parameters, [&](CALCULATION_RECORD& r) {
           r.serum_calcium = c.calcium;
           r.serum_albumin = c.albumin;
         });

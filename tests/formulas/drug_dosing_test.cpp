@@ -3,28 +3,35 @@
 
 #include <gtest/gtest.h>
 
-#include "support/formula.h"
-
 #include <cmath>
 #include <string>
 #include <vector>
 
 namespace {
 
+// The parameters of the three calculations: the urine output's slot and the
+// minutes of its time base.
+constexpr DOSING_PARAMETERS per_minute{
+    &CALCULATION_RECORD::urine_output_per_minute, 1.0};
+constexpr DOSING_PARAMETERS per_hour{&CALCULATION_RECORD::urine_output_per_hour,
+                                     60.0};
+constexpr DOSING_PARAMETERS per_day{&CALCULATION_RECORD::urine_output_per_day,
+                                    1440.0};
+
 struct PATIENT {
   double height_cm = 170.0;
   double weight_kg = 70.0;
   double serum_creatinine = 1.0;
   double urine_creatinine = 100.0;
-  double urine_output = 1.0;  // In the time base of the mode.
+  double urine_output = 1.0;  // In the time base of the parameters.
   double excretion_percent = 50.0;
   double dose = 100.0;
   double interval = 8.0;
 };
 
-// The urine output goes into the slot of the mode; the other two slots hold
-// values that would change the result if they were read.
-CALCULATION_RECORD run(std::string_view slug, RECORD_SLOT urine_slot,
+// The urine output goes into the slot of the parameters; the other two slots
+// hold values that would change the result if they were read.
+CALCULATION_RECORD run(const DOSING_PARAMETERS& parameters,
                        const PATIENT& patient,
                        FORMULA_CONTEXT* context_out = nullptr) {
   CALCULATION_RECORD record;
@@ -35,12 +42,12 @@ CALCULATION_RECORD run(std::string_view slug, RECORD_SLOT urine_slot,
   record.urine_output_per_minute = 999.0;
   record.urine_output_per_hour = 999.0;
   record.urine_output_per_day = 999.0;
-  record.*urine_slot = patient.urine_output;
+  record.*parameters.urine_output = patient.urine_output;
   record.free_drug_excretion_percent = patient.excretion_percent;
   record.normal_dose = patient.dose;
   record.normal_interval = patient.interval;
   FORMULA_CONTEXT context;
-  run_formula(slug, context, record);
+  drug_dosing_formula(parameters, context, record);
   if (context_out != nullptr) *context_out = context;
   return record;
 }
@@ -58,9 +65,7 @@ const std::string expected_report =
     "Dosing interval for normal kidney patients : 8\r\n";
 
 TEST(drug_dosing, per_minute_example) {
-  const CALCULATION_RECORD record =
-      run("drug-dosing-per-minute",
-          &CALCULATION_RECORD::urine_output_per_minute, PATIENT{});
+  const CALCULATION_RECORD record = run(per_minute, PATIENT{});
   EXPECT_GT(record.creatinine_clearance, 95.0);
   EXPECT_LT(record.creatinine_clearance, 96.0);
   // Q = 1 − 0.5 × (1 − 95.5955 / 100) = 0.977978: 97.7978 every 8.18015 h.
@@ -72,23 +77,19 @@ TEST(drug_dosing, per_minute_example) {
 
 TEST(drug_dosing, the_same_urine_in_every_time_base_gives_the_same_report) {
   struct TIME_BASE_CASE {
-    std::string_view slug;
-    RECORD_SLOT slot;
+    DOSING_PARAMETERS parameters;
     double urine_output;
   };
   const TIME_BASE_CASE cases[] = {
-      {"drug-dosing-per-minute", &CALCULATION_RECORD::urine_output_per_minute,
-       1.0},
-      {"drug-dosing-per-hour", &CALCULATION_RECORD::urine_output_per_hour,
-       60.0},
-      {"drug-dosing-per-day", &CALCULATION_RECORD::urine_output_per_day,
-       1440.0},
+      {per_minute, 1.0},
+      {per_hour, 60.0},
+      {per_day, 1440.0},
   };
   for (const TIME_BASE_CASE& c : cases) {
     SCOPED_TRACE(c.urine_output);
     PATIENT patient;
     patient.urine_output = c.urine_output;
-    const CALCULATION_RECORD record = run(c.slug, c.slot, patient);
+    const CALCULATION_RECORD record = run(c.parameters, patient);
     EXPECT_EQ(record.report_text, expected_report);
     EXPECT_EQ(record.result_text, "97.7978");
   }
@@ -100,9 +101,7 @@ TEST(drug_dosing, a_factor_of_one_keeps_the_normal_dose_and_interval) {
   unexcreted.excretion_percent = 0.0;
   unexcreted.dose = 250.0;
   unexcreted.interval = 12.0;
-  const CALCULATION_RECORD record =
-      run("drug-dosing-per-minute",
-          &CALCULATION_RECORD::urine_output_per_minute, unexcreted);
+  const CALCULATION_RECORD record = run(per_minute, unexcreted);
   EXPECT_EQ(record.adjusted_dose, 250.0);
   EXPECT_EQ(record.adjusted_interval, 12.0);
 
@@ -114,9 +113,7 @@ TEST(drug_dosing, a_factor_of_one_keeps_the_normal_dose_and_interval) {
     normal_kidney.urine_creatinine = 120.0;
     normal_kidney.urine_output = 0.83424311077548996;
     normal_kidney.excretion_percent = percent;
-    const CALCULATION_RECORD normal =
-        run("drug-dosing-per-minute",
-            &CALCULATION_RECORD::urine_output_per_minute, normal_kidney);
+    const CALCULATION_RECORD normal = run(per_minute, normal_kidney);
     ASSERT_EQ(normal.creatinine_clearance, 100.0);
     EXPECT_EQ(normal.adjusted_dose, 100.0);
     EXPECT_EQ(normal.adjusted_interval, 8.0);
@@ -131,9 +128,7 @@ TEST(drug_dosing, clearance_at_or_above_normal_leaves_the_dose_alone) {
   patient.dose = 1000.0;
   patient.interval = 12.0;
   FORMULA_CONTEXT context;
-  const CALCULATION_RECORD record =
-      run("drug-dosing-per-minute",
-          &CALCULATION_RECORD::urine_output_per_minute, patient, &context);
+  const CALCULATION_RECORD record = run(per_minute, patient, &context);
   EXPECT_GT(record.creatinine_clearance, 100.0);
   EXPECT_EQ(record.adjusted_dose, 1000.0);
   EXPECT_EQ(record.adjusted_interval, 12.0);
@@ -148,8 +143,7 @@ TEST(drug_dosing, clearance_at_or_above_normal_leaves_the_dose_alone) {
 
 TEST(drug_dosing, every_report_warns_against_applying_both_adjustments) {
   FORMULA_CONTEXT context;
-  run("drug-dosing-per-hour", &CALCULATION_RECORD::urine_output_per_hour,
-      PATIENT{.urine_output = 60.0}, &context);
+  run(per_hour, PATIENT{.urine_output = 60.0}, &context);
   // A note after the report, not a caution of the entries.
   EXPECT_TRUE(context.cautions.empty());
   EXPECT_EQ(context.notes, (std::vector<std::string>{not_both}));
@@ -162,15 +156,12 @@ TEST(drug_dosing, a_zero_factor_gives_no_result_and_zero_percent_none) {
   anuric.urine_output = 0.0;
   anuric.excretion_percent = 100.0;
   FORMULA_CONTEXT context;
-  run("drug-dosing-per-day", &CALCULATION_RECORD::urine_output_per_day, anuric,
-      &context);
+  run(per_day, anuric, &context);
   EXPECT_NE(context.no_result, "");
   // 0 % excreted unchanged is a real value: the factor is 1.
   anuric.excretion_percent = 0.0;
   FORMULA_CONTEXT unchanged;
-  const CALCULATION_RECORD record =
-      run("drug-dosing-per-day", &CALCULATION_RECORD::urine_output_per_day,
-          anuric, &unchanged);
+  const CALCULATION_RECORD record = run(per_day, anuric, &unchanged);
   EXPECT_EQ(unchanged.no_result, "");
   EXPECT_EQ(record.adjusted_dose, 100.0);
 }

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "support/formula.h"
-
 #include <cmath>
 #include <limits>
 #include <string>
@@ -16,17 +14,25 @@ struct RUN {
   FORMULA_CONTEXT context;
 };
 
-// The creatinine goes into both slots unless a mode's other slot is given a
-// value of its own.
-RUN run(std::string_view slug, double age, double creatinine_mg_dl,
+// Each creatinine slot holds its own value: the formula reads the one of the
+// parameters' unit.
+RUN run(const GFR_PARAMETERS& parameters, double age, double creatinine_mg_dl,
         double creatinine_umol_l) {
   RUN result;
   result.record.age = age;
   result.record.serum_creatinine_mg_dl = creatinine_mg_dl;
   result.record.serum_creatinine_umol_l = creatinine_umol_l;
-  run_formula(slug, result.context, result.record);
+  gfr_formula(parameters, result.context, result.record);
   return result;
 }
+
+// The calculations tested one by one.
+constexpr GFR_PARAMETERS male_other{SEX::male, &mdrd_other, creatinine_mg_dl};
+constexpr GFR_PARAMETERS female_other{SEX::female, &mdrd_other,
+                                      creatinine_mg_dl};
+constexpr GFR_PARAMETERS male_black{SEX::male, &mdrd_black, creatinine_mg_dl};
+constexpr GFR_PARAMETERS male_japanese{SEX::male, &mdrd_japanese,
+                                       creatinine_mg_dl};
 
 constexpr const char* high = " (high) ";
 constexpr const char* normal = " (normal) ";
@@ -50,22 +56,22 @@ TEST(glomerular_filtration_rate, male_other_race_at_50_years_by_creatinine) {
   };
   for (const STAGE_CASE& c : cases) {
     SCOPED_TRACE(c.creatinine);
-    const RUN result = run("gfr-male-other-mgdl", 50.0, c.creatinine, 1e9);
+    const RUN result = run(male_other, 50.0, c.creatinine, 1e9);
     EXPECT_EQ(result.record.report_text, c.report);
   }
 }
 
 TEST(glomerular_filtration_rate, race_factor_lifts_black_patients_to_normal) {
-  const RUN other = run("gfr-male-other-mgdl", 50.0, 1.0, 0.0);
-  const RUN black = run("gfr-male-black-mgdl", 50.0, 1.0, 0.0);
+  const RUN other = run(male_other, 50.0, 1.0, 0.0);
+  const RUN black = run(male_black, 50.0, 1.0, 0.0);
   EXPECT_EQ(other.context.category_text, low);
   EXPECT_EQ(black.record.report_text, "GFR : 101.72 (normal) \r\n\r\n");
   // 84.0663 × 1.21 = 101.720.
   EXPECT_NEAR(black.record.gfr, 101.720, 0.001);
 }
 
-// Inputs found to give a GFR of exactly a stage boundary in mode 20, or the
-// nearest values reachable on either side of it.
+// Inputs found to give a GFR of exactly a stage boundary for a man of other
+// race in mg/dL, or the nearest values reachable on either side of it.
 struct BOUNDARY_CASE {
   double age;
   double creatinine;
@@ -87,7 +93,7 @@ TEST(glomerular_filtration_rate, stage_boundaries_belong_to_the_stated_stage) {
   };
   for (const BOUNDARY_CASE& c : cases) {
     SCOPED_TRACE(testing::Message() << c.boundary << " side " << c.side);
-    const RUN result = run("gfr-male-other-mgdl", c.age, c.creatinine, 0.0);
+    const RUN result = run(male_other, c.age, c.creatinine, 0.0);
     const double gfr = result.record.gfr;
     const int side = gfr < c.boundary ? -1 : gfr > c.boundary ? 1 : 0;
     ASSERT_EQ(side, c.side);
@@ -98,69 +104,79 @@ TEST(glomerular_filtration_rate, stage_boundaries_belong_to_the_stated_stage) {
 
 TEST(glomerular_filtration_rate, every_mode_uses_its_race_sex_and_unit) {
   struct MODE_CASE {
-    std::string_view slug;
-    bool micromoles;
+    GFR_PARAMETERS parameters;
     const char* result;
   };
   // Age 60, serum creatinine 1.2 mg/dL or 106.08 µmol/L.
   const MODE_CASE cases[] = {
-      {"gfr-male-black-mgdl", false, "79.4252"},
-      {"gfr-female-black-mgdl", false, "58.9335"},
-      {"gfr-male-black-umol", true, "79.4252"},
-      {"gfr-female-black-umol", true, "58.9335"},
-      {"gfr-male-japanese-mgdl", false, "49.0736"},
-      {"gfr-female-japanese-mgdl", false, "36.2654"},
-      {"gfr-male-japanese-umol", true, "49.0736"},
-      {"gfr-female-japanese-umol", true, "36.2654"},
-      {"gfr-male-chinese-mgdl", false, "67.149"},
-      {"gfr-female-chinese-mgdl", false, "53.0477"},
-      {"gfr-male-chinese-umol", true, "67.149"},
-      {"gfr-female-chinese-umol", true, "53.0477"},
-      {"gfr-male-other-mgdl", false, "65.6407"},
-      {"gfr-female-other-mgdl", false, "48.7054"},
-      {"gfr-male-other-umol", true, "65.6407"},
-      {"gfr-female-other-umol", true, "48.7054"},
+      {GFR_PARAMETERS{SEX::male, &mdrd_black, creatinine_mg_dl}, "79.4252"},
+      {GFR_PARAMETERS{SEX::female, &mdrd_black, creatinine_mg_dl}, "58.9335"},
+      {GFR_PARAMETERS{SEX::male, &mdrd_black, creatinine_umol_l}, "79.4252"},
+      {GFR_PARAMETERS{SEX::female, &mdrd_black, creatinine_umol_l}, "58.9335"},
+      {GFR_PARAMETERS{SEX::male, &mdrd_japanese, creatinine_mg_dl}, "49.0736"},
+      {GFR_PARAMETERS{SEX::female, &mdrd_japanese, creatinine_mg_dl},
+       "36.2654"},
+      {GFR_PARAMETERS{SEX::male, &mdrd_japanese, creatinine_umol_l}, "49.0736"},
+      {GFR_PARAMETERS{SEX::female, &mdrd_japanese, creatinine_umol_l},
+       "36.2654"},
+      {GFR_PARAMETERS{SEX::male, &mdrd_chinese, creatinine_mg_dl}, "67.149"},
+      {GFR_PARAMETERS{SEX::female, &mdrd_chinese, creatinine_mg_dl}, "53.0477"},
+      {GFR_PARAMETERS{SEX::male, &mdrd_chinese, creatinine_umol_l}, "67.149"},
+      {GFR_PARAMETERS{SEX::female, &mdrd_chinese, creatinine_umol_l},
+       "53.0477"},
+      {GFR_PARAMETERS{SEX::male, &mdrd_other, creatinine_mg_dl}, "65.6407"},
+      {GFR_PARAMETERS{SEX::female, &mdrd_other, creatinine_mg_dl}, "48.7054"},
+      {GFR_PARAMETERS{SEX::male, &mdrd_other, creatinine_umol_l}, "65.6407"},
+      {GFR_PARAMETERS{SEX::female, &mdrd_other, creatinine_umol_l}, "48.7054"},
   };
-  int mode = 8;
   for (const MODE_CASE& c : cases) {
-    SCOPED_TRACE(mode++);
+    SCOPED_TRACE(testing::Message()
+                 << (c.parameters.sex == SEX::female ? "female " : "male ")
+                 << c.parameters.race->coefficient << " "
+                 << c.parameters.creatinine.per_mg_dl);
     // The slot of the other unit holds a value that would change the result.
-    const RUN result = c.micromoles ? run(c.slug, 60.0, 5.0, 106.08)
-                                    : run(c.slug, 60.0, 1.2, 500.0);
+    const bool micromoles =
+        c.parameters.creatinine.slot == creatinine_umol_l.slot;
+    const RUN result = micromoles ? run(c.parameters, 60.0, 5.0, 106.08)
+                                  : run(c.parameters, 60.0, 1.2, 500.0);
     EXPECT_EQ(result.record.result_text, c.result);
   }
 }
 
 TEST(glomerular_filtration_rate, micromoles_are_divided_by_88_4) {
-  const std::string_view milligram_modes[] = {
-      "gfr-male-black-mgdl", "gfr-female-japanese-mgdl",
-      "gfr-male-chinese-mgdl", "gfr-male-other-mgdl"};
-  const std::string_view micromole_modes[] = {
-      "gfr-male-black-umol", "gfr-female-japanese-umol",
-      "gfr-male-chinese-umol", "gfr-male-other-umol"};
-  for (int i = 0; i < 4; ++i) {
-    SCOPED_TRACE(i);
-    const RUN milligrams = run(milligram_modes[i], 45.0, 1.0, 0.0);
-    const RUN micromoles = run(micromole_modes[i], 45.0, 0.0, 88.4);
+  struct RACE_AND_SEX {
+    const MDRD_COEFFICIENTS* race;
+    SEX sex;
+  };
+  const RACE_AND_SEX cases[] = {{&mdrd_black, SEX::male},
+                                {&mdrd_japanese, SEX::female},
+                                {&mdrd_chinese, SEX::male},
+                                {&mdrd_other, SEX::male}};
+  for (const RACE_AND_SEX& c : cases) {
+    SCOPED_TRACE(c.race->coefficient);
+    const RUN milligrams =
+        run({c.sex, c.race, creatinine_mg_dl}, 45.0, 1.0, 0.0);
+    const RUN micromoles =
+        run({c.sex, c.race, creatinine_umol_l}, 45.0, 0.0, 88.4);
     EXPECT_EQ(micromoles.record.gfr, milligrams.record.gfr);
     EXPECT_EQ(micromoles.record.report_text, milligrams.record.report_text);
   }
 }
 
 TEST(glomerular_filtration_rate, infinite_zero_and_nan_results) {
-  const RUN zero_age = run("gfr-female-other-mgdl", 0.0, 1.0, 0.0);
+  const RUN zero_age = run(female_other, 0.0, 1.0, 0.0);
   EXPECT_EQ(zero_age.record.report_text, "GFR : inf (high) \r\n\r\n");
 
-  const RUN zero_creatinine = run("gfr-male-japanese-mgdl", 50.0, 0.0, 0.0);
+  const RUN zero_creatinine = run(male_japanese, 50.0, 0.0, 0.0);
   EXPECT_EQ(zero_creatinine.record.report_text, "GFR : inf (high) \r\n\r\n");
 
   // An infinite creatinine gives a GFR of exactly 0, which has no stage.
-  const RUN zero = run("gfr-male-other-mgdl", 50.0,
-                       std::numeric_limits<double>::infinity(), 0.0);
+  const RUN zero =
+      run(male_other, 50.0, std::numeric_limits<double>::infinity(), 0.0);
   EXPECT_EQ(zero.record.gfr, 0.0);
   EXPECT_EQ(zero.record.report_text, "GFR : 0\r\n\r\n");
 
-  const RUN negative = run("gfr-male-other-mgdl", 50.0, -1.0, 0.0);
+  const RUN negative = run(male_other, 50.0, -1.0, 0.0);
   ASSERT_TRUE(std::isnan(negative.record.gfr));
   EXPECT_EQ(negative.context.category_text, "");
   EXPECT_EQ(negative.record.report_text,

@@ -9,47 +9,66 @@
 #include "model/text_routines.h"
 #include "support/kidney_inputs.h"
 
+namespace {
+
+// The parameters of the calculations tested here: the equation and the unit
+// of the creatinine.
+constexpr JAPANESE_KIDNEY_PARAMETERS jsn_mg_dl{
+    JAPANESE_EQUATION::jsn_creatinine, creatinine_mg_dl};
+constexpr JAPANESE_KIDNEY_PARAMETERS jsn_umol_l{
+    JAPANESE_EQUATION::jsn_creatinine, creatinine_umol_l};
+constexpr JAPANESE_KIDNEY_PARAMETERS jsn_not_indexed{
+    JAPANESE_EQUATION::jsn_creatinine_not_indexed, creatinine_mg_dl};
+constexpr JAPANESE_KIDNEY_PARAMETERS jsn_cystatin{
+    JAPANESE_EQUATION::jsn_cystatin_c};
+constexpr JAPANESE_KIDNEY_PARAMETERS jspn_children{
+    JAPANESE_EQUATION::jspn_children, creatinine_mg_dl};
+constexpr JAPANESE_KIDNEY_PARAMETERS jspn_infants{
+    JAPANESE_EQUATION::jspn_infants, creatinine_mg_dl};
+
+}  // namespace
+
 TEST(japanese_kidney_function, jsn_worked_examples) {
   struct CASE {
-    const char* slug;
+    JAPANESE_KIDNEY_PARAMETERS parameters;
     KIDNEY_INPUTS inputs;
     const char* egfr;
     const char* category;
     const char* why;
   };
   const CASE cases[] = {
-      {"egfr-jsn-cr-mgdl",
+      {jsn_mg_dl,
        {55, male, 1.2},
        "50.3145",
        g3a,
        "CKD-EPI 2021 gives 71.4 for the same entries"},
-      {"egfr-jsn-cr-mgdl", {50, female, 1.0}, "46.6489", g3a, "× 0.739"},
-      {"egfr-jsn-cr-mgdl",
+      {jsn_mg_dl, {50, female, 1.0}, "46.6489", g3a, "× 0.739"},
+      {jsn_mg_dl,
        {80, female, 1.0},
        "40.7624",
        g3b,
        "a JSN-based public page: 41"},
-      {"egfr-jsn-cr-mgdl",
+      {jsn_mg_dl,
        {20, male, 1.0},
        "82.1119",
        g2,
        "a JSN-based public page: 82"},
-      {"egfr-jsn-cr-mgdl", {18, female, 0.6}, "109.367", g1, "lowest adult"},
-      {"egfr-jsn-cr-umol",
+      {jsn_mg_dl, {18, female, 0.6}, "109.367", g1, "lowest adult"},
+      {jsn_umol_l,
        {55, male, 106.08},
        "50.3145",
        g3a,
        "106.08 µmol/L is 1.2 mg/dL: both units agree"},
-      {"egfr-jsn-cr-umol", {75, male, 221}, "20.6211", g4, "µmol/L"},
-      {"egfr-jsn-cys", {60, male, 0, 1.2}, "59.906", g3a, "cystatin C, man"},
-      {"egfr-jsn-cys", {60, female, 0, 1.2}, "55.0846", g3a, "× 0.929"},
-      {"egfr-jsn-cys", {40, male, 0, 0.8}, "103.214", g1, "cystatin C"},
-      {"egfr-jsn-cys", {85, female, 0, 2.5}, "19.0142", g4, "cystatin C"},
-      {"egfr-jsn-cys", {30, male, 0, 7.0}, "4.69576", g5, "cystatin C"},
+      {jsn_umol_l, {75, male, 221}, "20.6211", g4, "µmol/L"},
+      {jsn_cystatin, {60, male, 0, 1.2}, "59.906", g3a, "cystatin C, man"},
+      {jsn_cystatin, {60, female, 0, 1.2}, "55.0846", g3a, "× 0.929"},
+      {jsn_cystatin, {40, male, 0, 0.8}, "103.214", g1, "cystatin C"},
+      {jsn_cystatin, {85, female, 0, 2.5}, "19.0142", g4, "cystatin C"},
+      {jsn_cystatin, {30, male, 0, 7.0}, "4.69576", g5, "cystatin C"},
   };
   for (const CASE& c : cases) {
-    SCOPED_TRACE(std::string(c.slug) + ": " + c.why);
-    const KIDNEY_RUN result = run_kidney(c.slug, c.inputs);
+    SCOPED_TRACE(c.why);
+    const KIDNEY_RUN result = run_kidney(c.parameters, c.inputs);
     EXPECT_EQ(result.record.result_text, c.egfr);
     EXPECT_EQ(format_number(result.record.gfr), c.egfr);
     EXPECT_EQ(result.context.category_text, c.category);
@@ -73,8 +92,7 @@ TEST(japanese_kidney_function, not_indexed_egfr_for_drug_dosing) {
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.not_indexed);
-    const KIDNEY_RUN result =
-        run_kidney("egfr-jsn-absolute-cm-kg-mgdl", c.inputs);
+    const KIDNEY_RUN result = run_kidney(jsn_not_indexed, c.inputs);
     EXPECT_EQ(result.record.result_text, c.not_indexed);
     EXPECT_EQ(result.context.category_text, c.category);
     // The category is that of the indexed eGFR.
@@ -90,7 +108,7 @@ TEST(japanese_kidney_function, not_indexed_egfr_for_drug_dosing) {
 TEST(japanese_kidney_function, cystatin_c_at_or_below_0_shows_no_number) {
   // 100 years, female, 8.0 mg/L: −0.224395. The −8 term exceeds the rest.
   EXPECT_EQ(format_number(jsn_cystatin_c(100, SEX::female, 8.0)), "-0.224395");
-  const KIDNEY_RUN result = run_kidney("egfr-jsn-cys", {100, female, 0, 8.0});
+  const KIDNEY_RUN result = run_kidney(jsn_cystatin, {100, female, 0, 8.0});
   EXPECT_EQ(result.record.result_text, "");
   EXPECT_EQ(result.record.report_text,
             "eGFR : 0 or below (outside the equation's range) \r\n\r\n");
@@ -127,7 +145,7 @@ TEST(japanese_kidney_function, children_worked_examples) {
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.egfr);
-    const KIDNEY_RUN result = run_kidney("egfr-jspn-child-cm-mgdl", c.inputs);
+    const KIDNEY_RUN result = run_kidney(jspn_children, c.inputs);
     EXPECT_EQ(format_number(result.record.reference_creatinine), c.reference);
     EXPECT_EQ(result.record.result_text, c.egfr);
     EXPECT_EQ(result.record.report_text,
@@ -149,7 +167,7 @@ TEST(japanese_kidney_function, a_girl_above_185_cm_gets_no_number) {
   for (const double height : {185.1, 186.0, 200.0}) {
     SCOPED_TRACE(height);
     const KIDNEY_RUN result =
-        run_kidney("egfr-jspn-child-cm-mgdl", {17, female, 0.7, 0, height});
+        run_kidney(jspn_children, {17, female, 0.7, 0, height});
     EXPECT_EQ(result.record.result_text, "");
     EXPECT_EQ(result.record.report_text,
               "Reference Serum Creatinine : not computed (female height above "
@@ -162,9 +180,9 @@ TEST(japanese_kidney_function, a_girl_above_185_cm_gets_no_number) {
               "given; use CKiD U25 Creatinine, Children, or a measured GFR.");
   }
   // A boy of the same height gets his number.
-  EXPECT_EQ(run_kidney("egfr-jspn-child-cm-mgdl", {17, male, 0.7, 0, 186})
-                .record.result_text,
-            "138.554");
+  EXPECT_EQ(
+      run_kidney(jspn_children, {17, male, 0.7, 0, 186}).record.result_text,
+      "138.554");
 }
 
 TEST(japanese_kidney_function,
@@ -174,8 +192,7 @@ TEST(japanese_kidney_function,
   EXPECT_LT(jspn_reference_creatinine(SEX::female, 201.0), 0.0);
   EXPECT_GT(jspn_reference_creatinine(SEX::male, 240.0), 0.0);
   EXPECT_LT(jspn_reference_creatinine(SEX::male, 241.0), 0.0);
-  const KIDNEY_RUN result =
-      run_kidney("egfr-jspn-infant-cm-mgdl", {12, male, 0.3, 0, 241});
+  const KIDNEY_RUN result = run_kidney(jspn_infants, {12, male, 0.3, 0, 241});
   EXPECT_EQ(result.context.no_result,
             "the reference creatinine polynomial gives 0 or below at this "
             "height.");
@@ -199,7 +216,7 @@ TEST(japanese_kidney_function, infant_worked_examples) {
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.egfr);
-    const KIDNEY_RUN result = run_kidney("egfr-jspn-infant-cm-mgdl", c.inputs);
+    const KIDNEY_RUN result = run_kidney(jspn_infants, c.inputs);
     EXPECT_EQ(result.record.result_text, c.egfr);
     // No GFR category below 2 years.
     EXPECT_EQ(result.context.category_text, "");

@@ -3,14 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include "support/formula.h"
-
 #include <array>
 #include <cmath>
 #include <limits>
 #include <string>
 
 namespace {
+
+// The parameters of the two calculations: how the height is entered.
+constexpr KAUP_PARAMETERS centimetres_kilograms{HEIGHT_ENTRY::centimetres};
+constexpr KAUP_PARAMETERS feet_inches_pounds{HEIGHT_ENTRY::feet_and_inches};
 
 CALCULATION_RECORD child(double age_months, double height_cm,
                          double weight_kg) {
@@ -29,7 +31,7 @@ std::array<double, 4> limits_of(const CALCULATION_RECORD& record) {
 TEST(kaup_index, metric_report_of_a_child_of_30_months) {
   FORMULA_CONTEXT context;
   CALCULATION_RECORD record = child(30.0, 100.0, 16.0);
-  run_formula("kaup-cm-kg", context, record);
+  kaup_formula(centimetres_kilograms, context, record);
 
   EXPECT_EQ(record.kaup_index, 16.0);
   EXPECT_EQ(record.result_text, "16");
@@ -106,7 +108,7 @@ TEST(kaup_index, age_rows_and_zones) {
     SCOPED_TRACE(testing::Message() << c.age_months << " months " << c.why);
     FORMULA_CONTEXT context;
     CALCULATION_RECORD record = child(c.age_months, 100.0, c.weight_kg);
-    run_formula("kaup-cm-kg", context, record);
+    kaup_formula(centimetres_kilograms, context, record);
     EXPECT_EQ(limits_of(record), c.limits);
     EXPECT_EQ(context.category_text, c.zone);
     EXPECT_EQ(context.category_text_2, "");
@@ -120,12 +122,12 @@ TEST(kaup_index, feet_and_inches_give_the_metric_result_with_limits_in_pounds) {
   record.height_ft = 2.0;
   record.height_in = 11.0;
   record.weight_lb = 30.0;
-  run_formula("kaup-ft-in-lb", context, record);
+  kaup_formula(feet_inches_pounds, context, record);
 
   EXPECT_EQ(record.height_in, 35.0);
   FORMULA_CONTEXT metric_context;
   CALCULATION_RECORD metric = child(30.0, 35.0 * 2.54, 30.0 * 0.453592);
-  run_formula("kaup-cm-kg", metric_context, metric);
+  kaup_formula(centimetres_kilograms, metric_context, metric);
   EXPECT_EQ(record.kaup_index, metric.kaup_index);
   EXPECT_EQ(context.category_text, metric_context.category_text);
   const std::array<double, 4> pounds = limits_of(record);
@@ -153,14 +155,14 @@ TEST(kaup_index,
      zero_height_is_overweight_and_zero_everything_matches_no_zone) {
   FORMULA_CONTEXT infinite_context;
   CALCULATION_RECORD infinite = child(30.0, 0.0, 12.0);
-  run_formula("kaup-cm-kg", infinite_context, infinite);
+  kaup_formula(centimetres_kilograms, infinite_context, infinite);
   EXPECT_EQ(infinite.result_text, "inf");
   EXPECT_EQ(infinite_context.category_text, "overweight zone");
   EXPECT_EQ(limits_of(infinite), (std::array<double, 4>{0, 0, 0, 0}));
 
   FORMULA_CONTEXT nan_context;
   CALCULATION_RECORD nan = child(30.0, 0.0, 0.0);
-  run_formula("kaup-cm-kg", nan_context, nan);
+  kaup_formula(centimetres_kilograms, nan_context, nan);
   ASSERT_TRUE(std::isnan(nan.kaup_index));
   EXPECT_EQ(nan_context.category_text, "");
   EXPECT_EQ(nan.report_text.substr(0, nan.report_text.find("\r\n")),

@@ -6,61 +6,83 @@
 #include <limits>
 #include <string>
 
-#include "guided/mode_table.h"
 #include "model/number_format.h"
 #include "model/text_routines.h"
 #include "support/kidney_inputs.h"
 
+namespace {
+
+// The parameters of the calculations tested here: the equation and the unit
+// of the creatinine.
+constexpr KIDNEY_FUNCTION_PARAMETERS ckd_epi_2021_mg_dl{
+    KIDNEY_EQUATION::ckd_epi_2021_creatinine, creatinine_mg_dl};
+constexpr KIDNEY_FUNCTION_PARAMETERS ckd_epi_2021_umol_l{
+    KIDNEY_EQUATION::ckd_epi_2021_creatinine, creatinine_umol_l};
+constexpr KIDNEY_FUNCTION_PARAMETERS ckd_epi_2012_cystatin{
+    KIDNEY_EQUATION::ckd_epi_2012_cystatin_c};
+constexpr KIDNEY_FUNCTION_PARAMETERS ckd_epi_2021_combined_mg_dl{
+    KIDNEY_EQUATION::ckd_epi_2021_creatinine_cystatin_c, creatinine_mg_dl};
+constexpr KIDNEY_FUNCTION_PARAMETERS ckd_epi_2021_combined_umol_l{
+    KIDNEY_EQUATION::ckd_epi_2021_creatinine_cystatin_c, creatinine_umol_l};
+constexpr KIDNEY_FUNCTION_PARAMETERS ekfc_mg_dl{
+    KIDNEY_EQUATION::ekfc_creatinine, creatinine_mg_dl};
+constexpr KIDNEY_FUNCTION_PARAMETERS ekfc_umol_l{
+    KIDNEY_EQUATION::ekfc_creatinine, creatinine_umol_l};
+constexpr KIDNEY_FUNCTION_PARAMETERS ckid_u25{
+    KIDNEY_EQUATION::ckid_u25_creatinine, creatinine_mg_dl};
+constexpr KIDNEY_FUNCTION_PARAMETERS dosing_weights{
+    KIDNEY_EQUATION::cockcroft_gault_dosing_weights, creatinine_mg_dl};
+constexpr KIDNEY_FUNCTION_PARAMETERS not_indexed{
+    KIDNEY_EQUATION::ckd_epi_2021_not_indexed, creatinine_mg_dl};
+
+}  // namespace
+
 TEST(kidney_function, worked_examples_give_the_published_results) {
   struct CASE {
-    const char* slug;
+    KIDNEY_FUNCTION_PARAMETERS parameters;
     KIDNEY_INPUTS inputs;
     const char* result;
     const char* category;
     const char* source;
   };
   const CASE cases[] = {
-      {"egfr-ckd-epi-2021-mgdl",
+      {ckd_epi_2021_mg_dl,
        {55, male, 1.2},
        "71.4178",
        "G2 (mildly decreased)",
        "NKF calculator: 71"},
-      {"egfr-ckd-epi-2021-mgdl",
+      {ckd_epi_2021_mg_dl,
        {50, female, 1.0},
        "68.6335",
        "G2 (mildly decreased)",
        "female branch, κ 0.7"},
-      {"egfr-ckd-epi-2021-umol",
+      {ckd_epi_2021_umol_l,
        {55, male, 106.08},
        "71.4178",
        "G2 (mildly decreased)",
        "106.08 µmol/L is 1.2 mg/dL"},
-      {"egfr-ckd-epi-cys-2012",
+      {ckd_epi_2012_cystatin,
        {60, male, 0.0, 1.2},
        "61.0327",
        "G2 (mildly decreased)",
        "cystatin C 2012"},
-      {"egfr-ckd-epi-cr-cys-2021-mgdl",
+      {ckd_epi_2021_combined_mg_dl,
        {60, female, 1.0, 1.2},
        "61.7833",
        "G2 (mildly decreased)",
        "creatinine and cystatin C 2021"},
-      {"egfr-ckd-epi-cr-cys-2021-umol",
+      {ckd_epi_2021_combined_umol_l,
        {60, female, 88.4, 1.2},
        "61.7833",
        "G2 (mildly decreased)",
        "88.4 µmol/L is 1.0 mg/dL"},
-      {"egfr-ekfc-mgdl",
-       {55, male, 1.2},
-       "67.0515",
-       "G2 (mildly decreased)",
-       "EKFC"},
-      {"egfr-ekfc-mgdl",
+      {ekfc_mg_dl, {55, male, 1.2}, "67.0515", "G2 (mildly decreased)", "EKFC"},
+      {ekfc_mg_dl,
        {60, male, 1.4},
        "53.5551",
        "G3a (mildly to moderately decreased)",
        "kidney.epi's documented example: 53.56"},
-      {"egfr-ekfc-umol",
+      {ekfc_umol_l,
        {55, male, 106.08},
        "67.0515",
        "G2 (mildly decreased)",
@@ -68,7 +90,7 @@ TEST(kidney_function, worked_examples_give_the_published_results) {
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.source);
-    const KIDNEY_RUN result = run_kidney(c.slug, c.inputs);
+    const KIDNEY_RUN result = run_kidney(c.parameters, c.inputs);
     EXPECT_EQ(result.record.result_text, c.result);
     EXPECT_EQ(format_number(result.record.gfr), c.result);
     EXPECT_EQ(result.context.category_text, c.category);
@@ -76,8 +98,7 @@ TEST(kidney_function, worked_examples_give_the_published_results) {
 }
 
 TEST(kidney_function, egfr_report_has_the_value_and_its_category) {
-  const KIDNEY_RUN result =
-      run_kidney("egfr-ckd-epi-2021-mgdl", {55, male, 1.2});
+  const KIDNEY_RUN result = run_kidney(ckd_epi_2021_mg_dl, {55, male, 1.2});
   EXPECT_EQ(result.record.report_text,
             "eGFR : 71.4178 (mL/min/1.73m²) \r\n"
             "GFR category : G2 (mildly decreased) \r\n"
@@ -138,7 +159,7 @@ TEST(kidney_function, ckid_u25_follows_the_age_and_sex_of_each_branch) {
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.why);
-    const KIDNEY_RUN result = run_kidney("egfr-ckid-u25-cm-mgdl", c.inputs);
+    const KIDNEY_RUN result = run_kidney(ckid_u25, c.inputs);
     EXPECT_EQ(result.record.result_text, c.result);
   }
   // Just below 18 the yearly factor still applies, so K is below its adult
@@ -170,17 +191,15 @@ TEST(kidney_function, ekfc_q_is_the_adult_median_from_age_26) {
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(testing::Message() << c.inputs.age << " " << c.inputs.sex);
-    EXPECT_EQ(run_kidney("egfr-ekfc-mgdl", c.inputs).record.result_text,
-              c.result);
+    EXPECT_EQ(run_kidney(ekfc_mg_dl, c.inputs).record.result_text, c.result);
   }
 }
 
 TEST(kidney_function, ekfc_gives_the_same_result_in_both_units) {
   for (const double mg : {0.5, 0.9, 1.2, 3.7}) {
     SCOPED_TRACE(mg);
-    const KIDNEY_RUN in_mg = run_kidney("egfr-ekfc-mgdl", {55, female, mg});
-    const KIDNEY_RUN in_umol =
-        run_kidney("egfr-ekfc-umol", {55, female, mg * 88.4});
+    const KIDNEY_RUN in_mg = run_kidney(ekfc_mg_dl, {55, female, mg});
+    const KIDNEY_RUN in_umol = run_kidney(ekfc_umol_l, {55, female, mg * 88.4});
     EXPECT_EQ(in_mg.record.result_text, in_umol.record.result_text);
     EXPECT_EQ(in_mg.record.gfr, in_umol.record.gfr);
   }
@@ -188,7 +207,7 @@ TEST(kidney_function, ekfc_gives_the_same_result_in_both_units) {
 
 TEST(kidney_function, dosing_weights_report_three_clearances) {
   const KIDNEY_RUN man =
-      run_kidney("crcl-weights-cm-kg-mgdl", {60, male, 1.0, 0.0, 175, 120});
+      run_kidney(dosing_weights, {60, male, 1.0, 0.0, 175, 120});
   EXPECT_EQ(man.record.result_text, "133.333");
   EXPECT_EQ(man.record.report_text,
             "Ideal Body Weight (Devine) : 70.4646 (kg) \r\n"
@@ -201,7 +220,7 @@ TEST(kidney_function, dosing_weights_report_three_clearances) {
             "\r\n");
   // A woman: 45.5 kg at five feet and the factor 0.85 on every clearance.
   const KIDNEY_RUN woman =
-      run_kidney("crcl-weights-cm-kg-mgdl", {70, female, 0.9, 0.0, 160, 55});
+      run_kidney(dosing_weights, {70, female, 0.9, 0.0, 160, 55});
   EXPECT_EQ(format_number(woman.record.ideal_body_weight), "52.3819");
   EXPECT_EQ(format_number(woman.record.adjusted_body_weight), "53.4291");
   EXPECT_EQ(woman.record.result_text, "50.5015");
@@ -214,7 +233,7 @@ TEST(kidney_function, dosing_weights_report_three_clearances) {
   // means nothing: neither it nor its clearance is shown, and a note says
   // which clearance is used.
   const KIDNEY_RUN thin =
-      run_kidney("crcl-weights-cm-kg-mgdl", {70, female, 0.9, 0.0, 160, 45});
+      run_kidney(dosing_weights, {70, female, 0.9, 0.0, 160, 45});
   EXPECT_EQ(thin.record.result_text, "41.3194");
   EXPECT_TRUE(thin.context.cautions.empty());
   EXPECT_EQ(thin.context.notes,
@@ -235,7 +254,7 @@ TEST(kidney_function, dosing_weights_report_three_clearances) {
 TEST(kidney_function, not_indexed_egfr_keeps_the_category_of_the_indexed) {
   // 64.0789 mL/min would be G2; the category is that of 57.5248, G3a.
   const KIDNEY_RUN woman =
-      run_kidney("egfr-absolute-cm-kg-mgdl", {60, female, 1.1, 0.0, 160, 90});
+      run_kidney(not_indexed, {60, female, 1.1, 0.0, 160, 90});
   EXPECT_EQ(woman.record.result_text, "64.0789");
   EXPECT_EQ(woman.record.report_text,
             "eGFR : 57.5248 (mL/min/1.73m²) \r\n"
@@ -244,40 +263,38 @@ TEST(kidney_function, not_indexed_egfr_keeps_the_category_of_the_indexed) {
             "eGFR, not indexed : 64.0789 (mL/min) \r\n"
             "\r\n");
   const KIDNEY_RUN man =
-      run_kidney("egfr-absolute-cm-kg-mgdl", {60, male, 1.0, 0.0, 180, 100});
+      run_kidney(not_indexed, {60, male, 1.0, 0.0, 180, 100});
   EXPECT_EQ(man.record.result_text, "109.323");
   EXPECT_EQ(man.context.category_text, "G2 (mildly decreased)");
 }
 
 TEST(kidney_function, no_category_below_2_years_of_age) {
   struct CASE {
-    const char* slug;
+    KIDNEY_FUNCTION_PARAMETERS parameters;
     KIDNEY_INPUTS inputs;
     const char* category;
   };
   // KDIGO defines the GFR categories from 2 years of age. A 6-month-old's
   // eGFR of 65 was once labelled G2.
   const CASE cases[] = {
-      {"egfr-ckid-u25-cm-mgdl",
+      {ckid_u25,
        {0.5, male, 0.3, 0.0, 65.0},
        "none below 2 years of age (compare with the normal values for the "
        "age)"},
-      {"egfr-ckid-u25-cm-mgdl",
+      {ckid_u25,
        {1.99, female, 0.3, 0.0, 85.0},
        "none below 2 years of age (compare with the normal values for the "
        "age)"},
-      {"egfr-ckid-u25-cm-mgdl",
-       {2.0, female, 0.3, 0.0, 85.0},
-       "G1 (normal or high)"},
-      {"egfr-ekfc-umol",
+      {ckid_u25, {2.0, female, 0.3, 0.0, 85.0}, "G1 (normal or high)"},
+      {ekfc_umol_l,
        {1.0, female, 25.0},
        "none below 2 years of age "
        "(compare with the normal "
        "values for the age)"},
   };
   for (const CASE& c : cases) {
-    SCOPED_TRACE(c.slug);
-    const KIDNEY_RUN run_of = run_kidney(c.slug, c.inputs);
+    SCOPED_TRACE(c.inputs.age);
+    const KIDNEY_RUN run_of = run_kidney(c.parameters, c.inputs);
     EXPECT_EQ(run_of.context.category_text, c.category);
     EXPECT_NE(run_of.record.report_text.find(std::string("GFR category : ") +
                                              c.category + " \r\n"),

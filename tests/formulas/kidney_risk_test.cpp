@@ -10,6 +10,32 @@
 
 namespace {
 
+// The parameters of the calculations tested here: the calculation and the
+// units of its laboratory values.
+constexpr KIDNEY_RISK_PARAMETERS ckd_risk_mg_g{
+    KIDNEY_RISK_CALCULATION::kdigo_ckd_risk};
+constexpr KIDNEY_RISK_PARAMETERS ckd_risk_mg_mmol{
+    KIDNEY_RISK_CALCULATION::kdigo_ckd_risk, LAB_UNITS::si};
+constexpr KIDNEY_RISK_PARAMETERS kfre_mg_g{
+    KIDNEY_RISK_CALCULATION::kidney_failure_risk};
+constexpr KIDNEY_RISK_PARAMETERS kfre_mg_mmol{
+    KIDNEY_RISK_CALCULATION::kidney_failure_risk, LAB_UNITS::si};
+constexpr KIDNEY_RISK_PARAMETERS aki_mg_dl{KIDNEY_RISK_CALCULATION::aki_stage};
+constexpr KIDNEY_RISK_PARAMETERS aki_umol_l{KIDNEY_RISK_CALCULATION::aki_stage,
+                                            LAB_UNITS::si};
+constexpr KIDNEY_RISK_PARAMETERS fena_conventional{
+    KIDNEY_RISK_CALCULATION::fractional_excretion_sodium};
+constexpr KIDNEY_RISK_PARAMETERS fena_si{
+    KIDNEY_RISK_CALCULATION::fractional_excretion_sodium, LAB_UNITS::si};
+constexpr KIDNEY_RISK_PARAMETERS feurea_conventional{
+    KIDNEY_RISK_CALCULATION::fractional_excretion_urea};
+constexpr KIDNEY_RISK_PARAMETERS feurea_si{
+    KIDNEY_RISK_CALCULATION::fractional_excretion_urea, LAB_UNITS::si};
+
+bool si(const KIDNEY_RISK_PARAMETERS& parameters) {
+  return parameters.units == LAB_UNITS::si;
+}
+
 std::string line(const std::string& label, const std::string& text) {
   return label + " : " + text + " \r\n";
 }
@@ -18,7 +44,7 @@ std::string line(const std::string& label, const std::string& text) {
 
 TEST(kidney_risk, kdigo_heat_map_worked_examples) {
   struct CASE {
-    const char* slug;
+    KIDNEY_RISK_PARAMETERS parameters;
     double egfr;
     double acr;
     const char* gfr_category;
@@ -30,33 +56,33 @@ TEST(kidney_risk, kdigo_heat_map_worked_examples) {
   const char* low =
       "low risk (no CKD if there are no other markers of kidney damage)";
   const CASE cases[] = {
-      {"ckd-risk-kdigo-acr-mgg", 95, 10, g1, "A1 (normal to mildly increased)",
-       "1", low, "1 time per year, if CKD"},
-      {"ckd-risk-kdigo-acr-mgg", 72, 45, g2, "A2 (moderately increased)", "2",
+      {ckd_risk_mg_g, 95, 10, g1, "A1 (normal to mildly increased)", "1", low,
+       "1 time per year, if CKD"},
+      {ckd_risk_mg_g, 72, 45, g2, "A2 (moderately increased)", "2",
        "moderately increased risk", "1 time per year"},
-      {"ckd-risk-kdigo-acr-mgg", 40, 29.99, g3b,
-       "A1 (normal to mildly increased)", "3", "high risk", "2 times per year"},
-      {"ckd-risk-kdigo-acr-mgg", 59.99, 300, g3a, "A3 (severely increased)",
-       "4", "very high risk", "3 times per year"},
-      {"ckd-risk-kdigo-acr-mgg", 10, 1000, g5, "A3 (severely increased)", "4",
-       "very high risk", "4 or more times per year"},
-      {"ckd-risk-kdigo-acr-mgmmol", 60, 2.99, g2,
-       "A1 (normal to mildly increased)", "1", low, "1 time per year, if CKD"},
-      {"ckd-risk-kdigo-acr-mgmmol", 60, 3, g2, "A2 (moderately increased)", "2",
-       "moderately increased risk", "1 time per year"},
-      {"ckd-risk-kdigo-acr-mgmmol", 44, 30, g3b, "A3 (severely increased)", "4",
+      {ckd_risk_mg_g, 40, 29.99, g3b, "A1 (normal to mildly increased)", "3",
+       "high risk", "2 times per year"},
+      {ckd_risk_mg_g, 59.99, 300, g3a, "A3 (severely increased)", "4",
        "very high risk", "3 times per year"},
-      {"ckd-risk-kdigo-acr-mgmmol", 20, 25, g4, "A2 (moderately increased)",
-       "4", "very high risk", "3 times per year"},
+      {ckd_risk_mg_g, 10, 1000, g5, "A3 (severely increased)", "4",
+       "very high risk", "4 or more times per year"},
+      {ckd_risk_mg_mmol, 60, 2.99, g2, "A1 (normal to mildly increased)", "1",
+       low, "1 time per year, if CKD"},
+      {ckd_risk_mg_mmol, 60, 3, g2, "A2 (moderately increased)", "2",
+       "moderately increased risk", "1 time per year"},
+      {ckd_risk_mg_mmol, 44, 30, g3b, "A3 (severely increased)", "4",
+       "very high risk", "3 times per year"},
+      {ckd_risk_mg_mmol, 20, 25, g4, "A2 (moderately increased)", "4",
+       "very high risk", "3 times per year"},
   };
   for (const CASE& c : cases) {
-    SCOPED_TRACE(std::string(c.slug) + " " + format_number(c.egfr) + " " +
-                 format_number(c.acr));
+    SCOPED_TRACE(std::string(si(c.parameters) ? "mg/mmol " : "mg/g ") +
+                 format_number(c.egfr) + " " + format_number(c.acr));
     // The ACR goes into the slot of the mode's unit only; the other slot
     // holds a value that would change the category if it were read.
-    const bool mg_g = std::string_view(c.slug).ends_with("mgg");
-    const FORMULA_RUN result =
-        run_on_entries(c.slug, [&](CALCULATION_RECORD& r) {
+    const bool mg_g = !si(c.parameters);
+    const FORMULA_RUN result = run_on_entries(
+        kidney_risk_formula, c.parameters, [&](CALCULATION_RECORD& r) {
           r.gfr = c.egfr;
           r.acr_mg_g = mg_g ? c.acr : 5000.0;
           r.acr_mg_mmol = mg_g ? 500.0 : c.acr;
@@ -130,7 +156,7 @@ TEST(kidney_risk, heat_map_has_the_levels_of_the_kdigo_grid) {
 
 TEST(kidney_risk, kfre_worked_examples_and_the_documented_one) {
   struct CASE {
-    const char* slug;
+    KIDNEY_RISK_PARAMETERS parameters;
     double age;
     double sex;
     double egfr;
@@ -143,19 +169,16 @@ TEST(kidney_risk, kfre_worked_examples_and_the_documented_one) {
   };
   const CASE cases[] = {
       // The kfre package's documented example: 44.66 % and 89.89 %.
-      {"kfre-4var-acr-mgg", 57.28, female, 15, 1762.00184, 0, "44.6617",
-       "89.8856", "44.7", "89.9"},
-      {"kfre-4var-acr-mgg", 60, male, 30, 300, 1, "8.63275", "24.5626", "8.6",
-       "24.6"},
-      {"kfre-4var-acr-mgg", 60, male, 30, 300, 0, "5.86286", "20.8598", "5.9",
-       "20.9"},
-      {"kfre-4var-acr-mgg", 70, female, 45, 30, 0, "0.252099", "0.972652",
-       "0.3", "1.0"},
+      {kfre_mg_g, 57.28, female, 15, 1762.00184, 0, "44.6617", "89.8856",
+       "44.7", "89.9"},
+      {kfre_mg_g, 60, male, 30, 300, 1, "8.63275", "24.5626", "8.6", "24.6"},
+      {kfre_mg_g, 60, male, 30, 300, 0, "5.86286", "20.8598", "5.9", "20.9"},
+      {kfre_mg_g, 70, female, 45, 30, 0, "0.252099", "0.972652", "0.3", "1.0"},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.five_year);
-    const FORMULA_RUN result =
-        run_on_entries(c.slug, [&](CALCULATION_RECORD& r) {
+    const FORMULA_RUN result = run_on_entries(
+        kidney_risk_formula, c.parameters, [&](CALCULATION_RECORD& r) {
           r.age = c.age;
           r.sex = c.sex;
           r.gfr = c.egfr;
@@ -177,8 +200,8 @@ TEST(kidney_risk, kfre_worked_examples_and_the_documented_one) {
 }
 
 TEST(kidney_risk, kfre_in_mg_mmol_shows_the_acr_in_mg_g_first) {
-  const FORMULA_RUN result =
-      run_on_entries("kfre-4var-acr-mgmmol", [](CALCULATION_RECORD& r) {
+  const FORMULA_RUN result = run_on_entries(
+      kidney_risk_formula, kfre_mg_mmol, [](CALCULATION_RECORD& r) {
         r.age = 65;
         r.sex = male;
         r.gfr = 35;
@@ -198,7 +221,7 @@ TEST(kidney_risk, kfre_in_mg_mmol_shows_the_acr_in_mg_g_first) {
 
 TEST(kidney_risk, aki_worked_examples) {
   struct CASE {
-    const char* slug;
+    KIDNEY_RISK_PARAMETERS parameters;
     double baseline;
     double current;
     const char* ratio;  // As the report shows them: cut to 0.01 (0.1
@@ -212,44 +235,43 @@ TEST(kidney_risk, aki_worked_examples) {
       "the prior 7 days";
   const char* two_days = "required: the rise occurred within 48 hours";
   const CASE cases[] = {
-      {"aki-kdigo-cr-mgdl", 1.0, 1.2, "1.20", "0.20", "0",
-       "no creatinine criterion met", "not applicable"},
-      {"aki-kdigo-cr-mgdl", 1.0, 1.3, "1.30", "0.30", "1",
-       "rise of 0.3 mg/dL or more", two_days},
+      {aki_mg_dl, 1.0, 1.2, "1.20", "0.20", "0", "no creatinine criterion met",
+       "not applicable"},
+      {aki_mg_dl, 1.0, 1.3, "1.30", "0.30", "1", "rise of 0.3 mg/dL or more",
+       two_days},
       // 1.2 − 0.9 is 0.29999999999999993 in double precision.
-      {"aki-kdigo-cr-mgdl", 0.9, 1.2, "1.33", "0.30", "1",
-       "rise of 0.3 mg/dL or more", two_days},
-      {"aki-kdigo-cr-mgdl", 0.7, 1.05, "1.50", "0.35", "1",
-       "1.5 to 1.9 times baseline", seven_days},
-      {"aki-kdigo-cr-mgdl", 1.0, 2.0, "2.00", "1.00", "2",
-       "2.0 to 2.9 times baseline", seven_days},
+      {aki_mg_dl, 0.9, 1.2, "1.33", "0.30", "1", "rise of 0.3 mg/dL or more",
+       two_days},
+      {aki_mg_dl, 0.7, 1.05, "1.50", "0.35", "1", "1.5 to 1.9 times baseline",
+       seven_days},
+      {aki_mg_dl, 1.0, 2.0, "2.00", "1.00", "2", "2.0 to 2.9 times baseline",
+       seven_days},
       // 2.4 ÷ 0.8 is 2.9999999999999996.
-      {"aki-kdigo-cr-mgdl", 0.8, 2.4, "3.00", "1.60", "3",
-       "3.0 times baseline or more", seven_days},
-      {"aki-kdigo-cr-mgdl", 3.0, 4.2, "1.40", "1.20", "3",
+      {aki_mg_dl, 0.8, 2.4, "3.00", "1.60", "3", "3.0 times baseline or more",
+       seven_days},
+      {aki_mg_dl, 3.0, 4.2, "1.40", "1.20", "3",
        "4.0 mg/dL or more with an AKI-defining rise", two_days},
       // 4.0 mg/dL or more without the rise that defines an AKI.
-      {"aki-kdigo-cr-mgdl", 3.9, 4.1, "1.05", "0.20", "0",
-       "no creatinine criterion met", "not applicable"},
-      {"aki-kdigo-cr-umol", 88.4, 114.9, "1.29", "26.5", "1",
+      {aki_mg_dl, 3.9, 4.1, "1.05", "0.20", "0", "no creatinine criterion met",
+       "not applicable"},
+      {aki_umol_l, 88.4, 114.9, "1.29", "26.5", "1",
        "rise of 26.5 µmol/L or more", two_days},
-      {"aki-kdigo-cr-umol", 88.4, 114.8, "1.29", "26.4", "0",
+      {aki_umol_l, 88.4, 114.8, "1.29", "26.4", "0",
        "no creatinine criterion met", "not applicable"},
-      {"aki-kdigo-cr-umol", 300, 354, "1.18", "54.0", "3",
+      {aki_umol_l, 300, 354, "1.18", "54.0", "3",
        "353.6 µmol/L or more with an AKI-defining rise", two_days},
-      {"aki-kdigo-cr-umol", 88.4, 265.2, "3.00", "176.8", "3",
+      {aki_umol_l, 88.4, 265.2, "3.00", "176.8", "3",
        "3.0 times baseline or more", seven_days},
   };
   for (const CASE& c : cases) {
-    SCOPED_TRACE(std::string(c.slug) + " " + format_number(c.baseline) + " " +
-                 format_number(c.current));
-    const FORMULA_RUN result =
-        run_on_entries(c.slug, [&](CALCULATION_RECORD& r) {
+    SCOPED_TRACE(std::string(si(c.parameters) ? "µmol/L " : "mg/dL ") +
+                 format_number(c.baseline) + " " + format_number(c.current));
+    const FORMULA_RUN result = run_on_entries(
+        kidney_risk_formula, c.parameters, [&](CALCULATION_RECORD& r) {
           r.baseline_creatinine = c.baseline;
           r.current_creatinine = c.current;
         });
-    const std::string unit =
-        std::string_view(c.slug).ends_with("umol") ? "µmol/L" : "mg/dL";
+    const std::string unit = si(c.parameters) ? "µmol/L" : "mg/dL";
     const std::string stage =
         std::string(c.stage) == "0" ? "none" : "Stage " + std::string(c.stage);
     EXPECT_EQ(result.record.result_text, c.stage);
@@ -302,7 +324,7 @@ TEST(kidney_risk, aki_stage_is_reached_at_each_limit_and_not_a_hair_below) {
 
 TEST(kidney_risk, aki_falling_creatinine_is_not_staged_and_says_why) {
   const FORMULA_RUN result =
-      run_on_entries("aki-kdigo-cr-mgdl", [](CALCULATION_RECORD& r) {
+      run_on_entries(kidney_risk_formula, aki_mg_dl, [](CALCULATION_RECORD& r) {
         r.baseline_creatinine = 1.5;
         r.current_creatinine = 1.2;
       });
@@ -320,7 +342,7 @@ TEST(kidney_risk, aki_falling_creatinine_is_not_staged_and_says_why) {
 
 TEST(kidney_risk, fractional_excretion_worked_examples) {
   struct CASE {
-    const char* slug;
+    KIDNEY_RISK_PARAMETERS parameters;
     double serum;  // Sodium, or urea (nitrogen).
     double urine;
     double serum_creatinine;
@@ -336,36 +358,37 @@ TEST(kidney_risk, fractional_excretion_worked_examples) {
       "35 % or below: prerenal pattern, also under diuretics";
   const char* high_urea = "above 35 %: not a prerenal pattern";
   const CASE cases[] = {
-      {"fena-mgdl", 140, 20, 2.0, 100, "0.285714", "0.29", prerenal},
-      {"fena-mgdl", 140, 14, 1.0, 10, "1", "1.00", indeterminate},
-      {"fena-mgdl", 140, 42, 1.0, 10, "3", "3.00", indeterminate},
-      {"fena-mgdl", 135, 60, 3.0, 50, "2.66667", "2.67", indeterminate},
-      {"fena-mgdl", 130, 80, 4.0, 60, "4.10256", "4.10", atn},
-      {"fena-si", 140, 20, 176.8, 8.84, "0.285714", "0.29", prerenal},
-      {"fena-si", 130, 80, 353.6, 5, "4.352", "4.35", atn},
-      {"feurea-mgdl", 40, 300, 2.0, 100, "15", "15.0", low_urea},
-      {"feurea-mgdl", 30, 280, 1.5, 40, "35", "35.0", low_urea},
-      {"feurea-mgdl", 50, 500, 4.0, 60, "66.6667", "66.7", high_urea},
-      {"feurea-si", 10, 150, 150, 10, "22.5", "22.5", low_urea},
-      {"feurea-si", 20, 200, 250, 5, "50", "50.0", high_urea},
+      {fena_conventional, 140, 20, 2.0, 100, "0.285714", "0.29", prerenal},
+      {fena_conventional, 140, 14, 1.0, 10, "1", "1.00", indeterminate},
+      {fena_conventional, 140, 42, 1.0, 10, "3", "3.00", indeterminate},
+      {fena_conventional, 135, 60, 3.0, 50, "2.66667", "2.67", indeterminate},
+      {fena_conventional, 130, 80, 4.0, 60, "4.10256", "4.10", atn},
+      {fena_si, 140, 20, 176.8, 8.84, "0.285714", "0.29", prerenal},
+      {fena_si, 130, 80, 353.6, 5, "4.352", "4.35", atn},
+      {feurea_conventional, 40, 300, 2.0, 100, "15", "15.0", low_urea},
+      {feurea_conventional, 30, 280, 1.5, 40, "35", "35.0", low_urea},
+      {feurea_conventional, 50, 500, 4.0, 60, "66.6667", "66.7", high_urea},
+      {feurea_si, 10, 150, 150, 10, "22.5", "22.5", low_urea},
+      {feurea_si, 20, 200, 250, 5, "50", "50.0", high_urea},
   };
   for (const CASE& c : cases) {
-    SCOPED_TRACE(std::string(c.slug) + " " + c.percent);
-    const std::string_view slug(c.slug);
-    const bool sodium = slug.starts_with("fena");
-    const bool si = slug.ends_with("si");
+    const bool sodium = c.parameters.calculation ==
+                        KIDNEY_RISK_CALCULATION::fractional_excretion_sodium;
+    const bool si_units = si(c.parameters);
+    SCOPED_TRACE(std::string(sodium ? "FENa " : "FEUrea ") +
+                 (si_units ? "SI " : "") + c.percent);
     // Each entry goes into its mode's slot only; the others hold values that
     // would change the result if they were read.
-    const FORMULA_RUN result =
-        run_on_entries(c.slug, [&](CALCULATION_RECORD& r) {
+    const FORMULA_RUN result = run_on_entries(
+        kidney_risk_formula, c.parameters, [&](CALCULATION_RECORD& r) {
           r.serum_sodium = sodium ? c.serum : 99.0;
           r.urine_sodium = sodium ? c.urine : 99.0;
           r.serum_urea = sodium ? 99.0 : c.serum;
           r.urine_urea = sodium ? 99.0 : c.urine;
-          r.serum_creatinine_mg_dl = si ? 9.0 : c.serum_creatinine;
-          r.serum_creatinine_umol_l = si ? c.serum_creatinine : 900.0;
-          r.urine_creatinine_mg_dl = si ? 9.0 : c.urine_creatinine;
-          r.urine_creatinine_mmol_l = si ? c.urine_creatinine : 9.0;
+          r.serum_creatinine_mg_dl = si_units ? 9.0 : c.serum_creatinine;
+          r.serum_creatinine_umol_l = si_units ? c.serum_creatinine : 900.0;
+          r.urine_creatinine_mg_dl = si_units ? 9.0 : c.urine_creatinine;
+          r.urine_creatinine_mmol_l = si_units ? c.urine_creatinine : 9.0;
         });
     EXPECT_EQ(result.record.result_text, c.percent);
     EXPECT_EQ(result.record.report_text,

@@ -260,6 +260,21 @@ TEST(second_net, each_rule_cautions_from_its_boundary_on) {
   }
 }
 
+// The caution weighs the body mass index that the report shows, computed
+// once for both: in inches and pounds the customary factor 703 gives 72.4969
+// for 165 pounds at 40 inches, which an exact conversion to kilograms and
+// metres would put at 72.504 and round to 73.
+TEST(second_net, body_mass_index_caution_names_the_bmi_of_the_report) {
+  CALCULATOR c;
+  run_calculation(c, "bmi-in-lb 40 165");
+  EXPECT_EQ(c.input(), "72.4969");
+  EXPECT_EQ(c.window.report_cautions(),
+            std::vector<std::string>{
+                "The body mass index of these entries (about 72) is far above "
+                "the usual range (12 to 70): check the height and the "
+                "weight."});
+}
+
 TEST(second_net, a_result_above_200_is_cautioned_and_200_is_not) {
   const MODE_ROW& row = *find_mode_by_slug("egfr-ckd-epi-2021-umol");
   CALCULATION_RECORD record;

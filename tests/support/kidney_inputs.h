@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The entries of a kidney function calculation, run through its formula as
-// the guided engine does at the end of the calculation.
+// The entries of a kidney function calculation, run through the formula of
+// its family with the parameters given, as the guided engine does at the end
+// of the calculation.
 #pragma once
 
 #include <string>
-#include <string_view>
 
-#include "guided/mode_table.h"
+#include "formulas/children_kidney_function.h"
+#include "formulas/japanese_kidney_function.h"
+#include "formulas/kidney_function.h"
 #include "support/formula.h"
 
 inline constexpr double male = 0.0;    // As the sex prompt stores 1 (Male).
@@ -30,39 +32,49 @@ inline std::string egfr_report(const std::string& egfr,
 struct KIDNEY_INPUTS {
   double age;  // Years; months for the Japanese infants.
   double sex;
-  double creatinine = 0.0;  // In the unit of the mode's creatinine prompt.
+  double creatinine = 0.0;  // In the unit of the parameters' creatinine.
   double cystatin_c = 0.0;
   double height_cm = 0.0;
   double weight_kg = 0.0;
 };
 
-struct KIDNEY_RUN {
-  CALCULATION_RECORD record;
-  FORMULA_CONTEXT context;
-};
+using KIDNEY_RUN = FORMULA_RUN;
 
-// The creatinine goes into the slot of the mode's creatinine prompt; the
-// other creatinine slot holds a value that would change the result if it
-// were read.
-inline KIDNEY_RUN run_kidney(std::string_view slug, const KIDNEY_INPUTS& in) {
-  KIDNEY_RUN result;
-  CALCULATION_RECORD& record = result.record;
+// The entries written into a fresh record: the creatinine into the slot of
+// the unit given, the other creatinine slot a value that would change the
+// result if it were read.
+inline CALCULATION_RECORD kidney_record(const KIDNEY_INPUTS& in,
+                                        CREATININE_UNIT creatinine) {
+  CALCULATION_RECORD record;
   record.age = in.age;
   record.sex = in.sex;
   record.serum_creatinine_mg_dl = 9.0;
   record.serum_creatinine_umol_l = 900.0;
-  const MODE_ROW* row = find_mode_by_slug(slug);
-  if (row != nullptr) {
-    for (const PROMPT& prompt : row->prompts) {
-      if (prompt.slot == &CALCULATION_RECORD::serum_creatinine_mg_dl ||
-          prompt.slot == &CALCULATION_RECORD::serum_creatinine_umol_l) {
-        record.*prompt.slot = in.creatinine;
-      }
-    }
-  }
+  record.*creatinine.slot = in.creatinine;
   record.serum_cystatin_c_mg_l = in.cystatin_c;
   record.height_cm = in.height_cm;
   record.weight_kg = in.weight_kg;
-  run_formula(slug, result.context, record);
+  return record;
+}
+
+inline KIDNEY_RUN run_kidney(const KIDNEY_FUNCTION_PARAMETERS& parameters,
+                             const KIDNEY_INPUTS& in) {
+  KIDNEY_RUN result{kidney_record(in, parameters.creatinine), {}};
+  kidney_function_formula(parameters, result.context, result.record);
+  return result;
+}
+
+inline KIDNEY_RUN run_kidney(const JAPANESE_KIDNEY_PARAMETERS& parameters,
+                             const KIDNEY_INPUTS& in) {
+  KIDNEY_RUN result{kidney_record(in, parameters.creatinine), {}};
+  japanese_kidney_function_formula(parameters, result.context, result.record);
+  return result;
+}
+
+// The children's equations take the creatinine in mg/dL.
+inline KIDNEY_RUN run_kidney(const CHILD_KIDNEY_PARAMETERS& parameters,
+                             const KIDNEY_INPUTS& in) {
+  KIDNEY_RUN result{kidney_record(in, creatinine_mg_dl), {}};
+  children_kidney_function_formula(parameters, result.context, result.record);
   return result;
 }

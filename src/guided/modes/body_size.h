@@ -3,7 +3,10 @@
 // volume, the allowable blood loss and the Kaup index, in menu order.
 #pragma once
 
-#include "guided/modes/mode_parts.h"
+#include "guided/modes/cautions.h"
+#include "guided/modes/choices_and_popups.h"
+#include "guided/modes/limits.h"
+#include "guided/modes/prompts.h"
 
 namespace modes {
 

@@ -3,7 +3,10 @@
 // measured clearance, in menu order.
 #pragma once
 
-#include "guided/modes/mode_parts.h"
+#include "guided/modes/cautions.h"
+#include "guided/modes/choices_and_popups.h"
+#include "guided/modes/prompts.h"
+#include "model/joined_text.h"
 
 namespace modes {
 

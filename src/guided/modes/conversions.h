@@ -2,7 +2,9 @@
 // The rows of the unit conversions, in menu order.
 #pragma once
 
-#include "guided/modes/mode_parts.h"
+#include "guided/modes/choices_and_popups.h"
+#include "guided/modes/limits.h"
+#include "guided/modes/prompts.h"
 
 namespace modes {
 

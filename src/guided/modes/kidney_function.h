@@ -3,7 +3,11 @@
 // children, in menu order.
 #pragma once
 
-#include "guided/modes/mode_parts.h"
+#include "guided/modes/cautions.h"
+#include "guided/modes/choices_and_popups.h"
+#include "guided/modes/kidney_prompts.h"
+#include "guided/modes/laboratory_prompts.h"
+#include "guided/modes/prompts.h"
 
 namespace modes {
 
