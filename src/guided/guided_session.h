@@ -187,8 +187,11 @@ class GUIDED_SESSION {
   // The prompt that waits, on an empty line or with the record's value
   // proposed, and its line saying where the value came from.
   GUIDED_OUTCOME waiting_prompt(GUIDED_VIEW view);
-  // What the record proposes for each prompt of a calculation that starts.
+  // guided/record_proposals.cpp: what the record proposes for each prompt
+  // of a calculation that starts.
   void find_proposals(const MODE_ROW& row);
+  // A message when the calculation is for the other sex than the record's.
+  void question_sex(const MODE_ROW& row, GUIDED_VIEW view);
   // The report's lines for the entries that came from the record: "From the
   // record : Serum creatinine = Observation/cr-2, 2026-12-01, 1.2 mg/dL
   // (LOINC 2160-0) ".
