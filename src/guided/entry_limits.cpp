@@ -22,7 +22,7 @@ std::string end_text(double value) {
 
 // "Height (centimeters) 1.75", or the prompt alone where it names no unit.
 std::string entry_name(const PROMPT& prompt, double value) {
-  std::string name(prompt.quantity.empty() ? prompt.text : prompt.quantity);
+  std::string name(prompt.name());
   name += ' ';
   name += format_number(value);
   if (!prompt.unit.empty()) {

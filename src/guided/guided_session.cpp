@@ -111,8 +111,7 @@ std::vector<std::string> report_entries(const MODE_ROW& row,
   std::vector<std::string> lines;
   for (const PROMPT& prompt : row.prompts) {
     const double stored = record.*prompt.slot;
-    const std::string_view quantity =
-        prompt.quantity.empty() ? prompt.text : prompt.quantity;
+    const std::string_view quantity = prompt.name();
     if (!prompt.choices.empty()) {
       // A choice by its label: "Sex : Female ".
       std::string_view label;
@@ -159,7 +158,7 @@ std::string entries_named(const MODE_ROW& row,
   std::string text;
   for (const PROMPT& prompt : row.prompts) {
     const double value = record.*prompt.slot;
-    std::string entry(prompt.quantity.empty() ? prompt.text : prompt.quantity);
+    std::string entry(prompt.name());
     entry += ' ';
     const CHOICE* chosen = nullptr;
     for (const CHOICE& choice : prompt.choices) {
@@ -209,7 +208,7 @@ ENTRY_TEXT read_entry(const PROMPT& prompt, const std::string& text) {
             quoted_text(text) + std::string(fixed_text::not_a_number_text)};
   }
   if (*value != 0.0 && std::fabs(*value) < smallest_entry) {
-    std::string name(prompt.quantity.empty() ? prompt.text : prompt.quantity);
+    std::string name(prompt.name());
     name += ' ';
     name += text;
     if (!prompt.unit.empty()) name.append(" ").append(prompt.unit);

@@ -72,6 +72,12 @@ struct PROMPT {
   // The usual flow of a volume entered per minute, hour or day.
   std::optional<FLOW_RANGE> flow = {};
   ENTRY_CHECK check = nullptr;  // A limit set by an earlier entry.
+
+  // How messages, cautions and reports name the entry: its quantity, or the
+  // prompt's text where it has none.
+  constexpr std::string_view name() const {
+    return quantity.empty() ? text : quantity;
+  }
 };
 
 // The formula of a mode and what differs between the modes of its family:

@@ -57,7 +57,7 @@ std::vector<std::string> GUIDED_SESSION::record_lines(
     if (!taken) continue;
     const PROMPT& prompt = row.prompts[i];
     std::string line = "From the record : ";
-    line += prompt.quantity.empty() ? prompt.text : prompt.quantity;
+    line += prompt.name();
     line += " = " + taken->source;
     if (!taken->code.empty()) line += " (LOINC " + taken->code + ")";
     lines.push_back(line + " ");

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Observation is written member by member in the order of the FHIR
-// specification's own examples, by the calculator's JSON writer, which
-// escapes every text (an id from a file included).
+// The Observation is written member by member in the order FHIR's
+// published examples use, by the calculator's JSON writer, which escapes
+// every text (an id from a file included).
 #include "record/observation_writer.h"
 
 #include <algorithm>

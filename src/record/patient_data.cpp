@@ -32,16 +32,6 @@ const json* member(const json& object, const char* key) {
 }
 
 // The quantity whose codes hold a LOINC code, if any.
-bool asked_code(std::string_view code) {
-  for (const RECORD_QUANTITY& quantity : all_record_quantities) {
-    if (std::find(quantity.codes.begin(), quantity.codes.end(), code) !=
-        quantity.codes.end()) {
-      return true;
-    }
-  }
-  return false;
-}
-
 const RECORD_QUANTITY* quantity_of_code(std::string_view code) {
   for (const RECORD_QUANTITY& quantity : all_record_quantities) {
     if (std::find(quantity.codes.begin(), quantity.codes.end(), code) !=
@@ -146,7 +136,7 @@ CODE_FOUND asked_loinc_code(const json& resource) {
   if (codings == nullptr || !codings->is_array()) return found;
   for (const json& coding : *codings) {
     const std::string value = text_of(coding, "code");
-    if (!asked_code(value)) continue;
+    if (quantity_of_code(value) == nullptr) continue;
     if (text_of(coding, "system") == loinc_system) return {value, {}};
     found = {value, "the code " + value + " is not coded in LOINC (system " +
                         std::string(loinc_system) + ")"};
@@ -236,7 +226,7 @@ std::string two_patients(const FILE_READING& reading) {
   return {};
 }
 
-std::string file_refusal(std::string_view text, const json& document) {
+std::string file_refusal(const json& document) {
   if (document.is_discarded()) return "the file is not JSON";
   if (!document.is_object()) {
     return "the file is not a FHIR R4 resource in JSON";
@@ -249,7 +239,6 @@ std::string file_refusal(std::string_view text, const json& document) {
     return "the file is a FHIR " + type +
            ", not a Bundle, a Patient or an Observation";
   }
-  (void)text;
   return {};
 }
 
@@ -284,7 +273,7 @@ RECORD_READ read_patient_data(std::string_view text, std::string today) {
                 std::to_string(deepest_record_nesting) +
                 " levels, more than a FHIR resource does"};
   }
-  if (std::string refusal = file_refusal(text, document); !refusal.empty()) {
+  if (std::string refusal = file_refusal(document); !refusal.empty()) {
     return {{}, refusal};
   }
   FILE_READING reading;
